@@ -29,6 +29,8 @@ enum class pixel_format : std::uint8_t
     atc_rgb,
 };
 
+constexpr std::size_t pixel_format_count = static_cast<std::size_t>(pixel_format::atc_rgb) + 1;
+
 /// No GPU that we run on takes more; the decoders refuse a larger image before they allocate for it.
 constexpr int max_image_side = 16384;
 
@@ -59,6 +61,12 @@ struct image
     clib::byte_span alpha_pixels; ///< the second image of `etc1_with_alpha`
     clib::byte_vector storage;
 };
+
+/// Turns an uncompressed image that owns its pixels upside down.
+void flip_rows(image& picture);
+
+/// Between BGR and RGB, in an RGB888 or RGBA8888 image that owns its pixels.
+void swap_red_and_blue(image& picture);
 
 /// Multiplies the colours of an RGBA8888 image that owns its pixels by their alpha.
 void premultiply(image& rgba);

@@ -57,7 +57,7 @@ public:
     void end_frame();
 
     /// Of the last frame.
-    frame_statistics get_statistics() const;
+    frame_statistics get_statistics() const { return statistics_; }
 
     /// The viewport as the last frame drew it: opaque RGBA, top row first.
     image capture_last_frame();
@@ -72,12 +72,13 @@ private:
     renderer();
     ~renderer();
 
-    vertex* append(const draw_state& state, std::size_t count);
+    std::span<vertex> append(const draw_state& state, std::size_t count);
     gl_backend& backend();
 
     affine transform_;
     std::optional<pixel_rect> scissor_;
     float line_width_ = 1;
+    frame_statistics statistics_;
     std::unique_ptr<draw_list> recording_;
     std::unique_ptr<draw_list> last_frame_;
     std::unique_ptr<gl_backend> backend_;

@@ -10,7 +10,7 @@
 namespace engine
 {
 
-class gl_texture;
+struct gl_texture;
 
 enum class texture_filter
 {

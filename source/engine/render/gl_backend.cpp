@@ -1,0 +1,188 @@
+#include "engine/render/gl_backend.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+
+/// What 16-bit indices reach.
+constexpr std::size_t vertices_per_call = 65536;
+constexpr std::array<GLushort, 6> quad_triangles{0, 1, 2, 2, 1, 3};
+
+gl_name make_buffer()
+{
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return {name, [](GLuint buffer) { glDeleteBuffers(1, &buffer); }};
+}
+
+const void* buffer_offset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's way of passing an offset
+}
+
+/// The whole pixels of the viewport that are on the surface.
+pixel_rect visible_pixels(const draw_list& frame)
+{
+    const auto edge = [](float position, float limit)
+    { return clib::saturate<int>(std::round(std::clamp(position, 0.0F, limit))); };
+    const rect& viewport = frame.viewport;
+    const int left = edge(viewport.x, frame.surface.width);
+    const int bottom = edge(viewport.y, frame.surface.height);
+    return {left, bottom, std::max(0, edge(viewport.x + viewport.width, frame.surface.width) - left),
+            std::max(0, edge(viewport.y + viewport.height, frame.surface.height) - bottom)};
+}
+
+/// The points that those pixels show. Projecting these keeps the fractions of the viewport that GL would drop.
+rect visible_points(const draw_list& frame, const pixel_rect& pixels)
+{
+    const float across = frame.design.width / frame.viewport.width;
+    const float down = frame.design.height / frame.viewport.height;
+    return {(static_cast<float>(pixels.x) - frame.viewport.x) * across,
+            (static_cast<float>(pixels.y) - frame.viewport.y) * down, static_cast<float>(pixels.width) * across,
+            static_cast<float>(pixels.height) * down};
+}
+
+void set_scissor(const std::optional<pixel_rect>& box)
+{
+    if (!box)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box->x, box->y, box->width, box->height);
+}
+
+void bind(const gl_texture& pixels)
+{
+    if (pixels.alpha.get() != 0)
+    {
+        glActiveTexture(GL_TEXTURE0 + gl_program::alpha_unit);
+        glBindTexture(GL_TEXTURE_2D, pixels.alpha.get());
+        glActiveTexture(GL_TEXTURE0 + gl_program::colors_unit);
+    }
+    glBindTexture(GL_TEXTURE_2D, pixels.colors.get());
+}
+
+} // namespace
+
+gl_backend::gl_backend() : vertices_(make_buffer()), quad_indices_(make_buffer())
+{
+    std::vector<GLushort> indices;
+    indices.reserve(vertices_per_call / 4 * quad_triangles.size());
+    for (std::size_t first = 0; first < vertices_per_call; first += 4)
+    {
+        for (const GLushort corner : quad_triangles)
+            indices.push_back(static_cast<GLushort>(first + corner));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span{indices}.size_bytes()), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+std::size_t gl_backend::draw(const draw_list& frame)
+{
+    const pixel_rect pixels = visible_pixels(frame);
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (frame.batches.empty())
+        return 0;
+
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertex_count * sizeof(vertex)), frame.vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const GLuint attribute : {gl_program::position, gl_program::texel, gl_program::tint})
+        glEnableVertexAttribArray(attribute);
+    point_attributes_at(0);
+
+    const rect visible = visible_points(frame, pixels);
+    std::size_t calls = 0;
+    const draw_state* state = nullptr;
+    std::optional<pixel_rect> scissor;
+    for (const batch& next : frame.batches)
+    {
+        if (next.scissor && (next.scissor->width == 0 || next.scissor->height == 0))
+            continue;
+        if (std::exchange(scissor, next.scissor) != next.scissor)
+            set_scissor(scissor);
+        apply(next.state, std::exchange(state, &next.state), visible);
+        calls += submit(next);
+    }
+    return calls;
+}
+
+void gl_backend::apply(const draw_state& state, const draw_state* previous, const rect& visible)
+{
+    if (!previous || state.source != previous->source || state.gray != previous->gray)
+    {
+        std::optional<gl_program>& program = programs_[static_cast<std::size_t>(state.source)][state.gray];
+        if (!program)
+            program.emplace(state.source, state.gray);
+        program->use(visible);
+    }
+    if (!previous || state.blend != previous->blend)
+        glBlendFunc(state.blend.source, state.blend.destination);
+    if (state.pixels && (!previous || state.pixels != previous->pixels))
+        bind(*state.pixels);
+}
+
+std::size_t gl_backend::submit(const batch& next)
+{
+    const std::size_t end = next.first_vertex + next.vertex_count;
+    if (next.state.line_width > 0)
+    {
+        glLineWidth(next.state.line_width);
+        glDrawArrays(GL_LINES, static_cast<GLint>(next.first_vertex - base_vertex_),
+                     static_cast<GLsizei>(next.vertex_count));
+        return 1;
+    }
+
+    std::size_t calls = 0;
+    for (std::size_t first = next.first_vertex; first < end; first += vertices_per_call, ++calls)
+    {
+        // Moving the pointers is costly for drivers, so they stay while the indices can reach the quads from there.
+        const std::size_t count = std::min(end - first, vertices_per_call);
+        if ((first - base_vertex_) % 4 != 0 || first - base_vertex_ + count > vertices_per_call)
+            point_attributes_at(first);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * quad_triangles.size()), GL_UNSIGNED_SHORT,
+                       buffer_offset((first - base_vertex_) / 4 * sizeof quad_triangles));
+    }
+    return calls;
+}
+
+void gl_backend::point_attributes_at(std::size_t first_vertex)
+{
+    base_vertex_ = first_vertex;
+    const std::size_t start = first_vertex * sizeof(vertex);
+    glVertexAttribPointer(gl_program::position, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
+                          buffer_offset(start + offsetof(vertex, position)));
+    glVertexAttribPointer(gl_program::texel, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
+                          buffer_offset(start + offsetof(vertex, texel)));
+    glVertexAttribPointer(gl_program::tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex),
+                          buffer_offset(start + offsetof(vertex, tint)));
+}
+
+image gl_backend::read_viewport(const draw_list& frame)
+{
+    const pixel_rect area = visible_pixels(frame);
+    image result{pixel_format::rgba8888, area.width, area.height};
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, result.storage.data());
+
+    flip_rows(result);
+    for (std::size_t alpha = 3; alpha < result.storage.size(); alpha += 4)
+        result.storage[alpha] = 255; // what blending left in the surface's alpha is never shown
+    return result;
+}
+
+} // namespace engine
