@@ -17,3 +17,11 @@ pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+
+# The LZMA SDK is packaged as sources, to be compiled by whoever uses it.
+find_path(LZMA_SDK_INCLUDE_DIR lzma/LzmaEnc.c REQUIRED)
+set(lzma_sdk ${LZMA_SDK_INCLUDE_DIR}/lzma)
+add_library(lzma_sdk STATIC ${lzma_sdk}/LzmaEnc.c ${lzma_sdk}/LzmaDec.c ${lzma_sdk}/LzFind.c)
+target_include_directories(lzma_sdk SYSTEM PUBLIC ${LZMA_SDK_INCLUDE_DIR})
+target_compile_definitions(lzma_sdk PUBLIC _7ZIP_ST)
+target_compile_options(lzma_sdk PRIVATE -w)
