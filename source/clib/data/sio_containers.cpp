@@ -22,7 +22,8 @@ const sio_data* sdata_map::find(const sio_data& key) const
 bool sdata_map::serializ(sostream* stream) const
 {
     sio_body_writer body;
-    const bool whole = std::all_of(begin(), end(), [&](const auto& pair) { return body.add(pair.first, &pair.second); });
+    const bool whole =
+        std::all_of(begin(), end(), [&](const auto& pair) { return body.add(pair.first, &pair.second); });
     return body.write_to(stream) && whole;
 }
 

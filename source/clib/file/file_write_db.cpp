@@ -36,7 +36,8 @@ std::uint64_t file_write_db::save(std::string_view path) const
     somem_stream table;
     for (const file_write_db_file& file : files_)
     {
-        file_des{math::name_digest(file.name), file.content.size(), header.data_offset + header.data_size}.unserial(table);
+        file_des{math::name_digest(file.name), file.content.size(), header.data_offset + header.data_size}.unserial(
+            table);
         header.data_size += file.content.size();
     }
     const std::uint64_t size = header.data_offset + header.data_size;

@@ -64,7 +64,9 @@ std::size_t gfile_map::get_page_size()
 }
 
 gmap_region::gmap_region(gfile_map* file, std::uint64_t offset, std::size_t length)
-    : file_(file), data_offset_(offset), start_offset_(offset - offset % gfile_map::get_page_size()),
+    : file_(file),
+      data_offset_(offset),
+      start_offset_(offset - offset % gfile_map::get_page_size()),
       size_(offset - start_offset_ + length)
 {
     // Touching a mapped byte beyond the file's end would kill the process.
