@@ -10,12 +10,14 @@ const char* given_or_upvalue(lua_State* L, const char* given, int upvalue)
     return given ? given : lua_tostring(L, lua_upvalueindex(upvalue));
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void raise_wrong_type(lua_State* L, int index, const parameter& expected, const call_site& site)
+[[noreturn, gnu::cold, gnu::noinline]] void raise_wrong_type(lua_State* L, int index, const parameter& expected,
+                                                             const call_site& site)
 {
     raise_type_error(L, given_or_upvalue(L, site.operation, call_site::operation_upvalue), index, expected.name());
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void raise_wrong_class(lua_State* L, int index, const type_record& expected, const call_site& site)
+[[noreturn, gnu::cold, gnu::noinline]] void raise_wrong_class(lua_State* L, int index, const type_record& expected,
+                                                              const call_site& site)
 {
     raise_type_error(L, given_or_upvalue(L, site.symbol, call_site::symbol_upvalue), index, expected.name() + " *");
 }

@@ -121,7 +121,8 @@ template <class T>
 concept number_parameter = number_name<T> != nullptr;
 
 template <class T>
-concept string_parameter = std::same_as<T, std::string_view> || std::same_as<T, clib::string> || std::same_as<T, std::string>;
+concept string_parameter =
+    std::same_as<T, std::string_view> || std::same_as<T, clib::string> || std::same_as<T, std::string>;
 
 /// An object that must be there, as the receiver of a method must.
 template <class T>
@@ -184,7 +185,10 @@ struct argument<T> : value_argument<T>
 {
     static constexpr parameter described{parameter::kind::number, nullptr, &record_of<T>};
 
-    argument(lua_State* L, int index, const call_site&) : value_argument<T>{static_cast<T>(argument<int>::convert(L, index))} {}
+    argument(lua_State* L, int index, const call_site&)
+        : value_argument<T>{static_cast<T>(argument<int>::convert(L, index))}
+    {
+    }
 };
 
 template <>
@@ -244,7 +248,8 @@ decltype(auto) check(lua_State* L, int index, const char* operation, const char*
 template <class... Parameters>
 void check_signature(lua_State* L, const char* operation)
 {
-    const std::array<parameter, sizeof...(Parameters)> parameters{argument<std::remove_cvref_t<Parameters>>::described...};
+    const std::array<parameter, sizeof...(Parameters)> parameters{
+        argument<std::remove_cvref_t<Parameters>>::described...};
     check_arguments(L, parameters, {operation});
 }
 

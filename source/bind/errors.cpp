@@ -16,7 +16,8 @@ void raise_type_error(lua_State* L, const char* name, int index, std::string_vie
 {
     const handle* const held = handle::at(L, index);
     const std::string got = held && !held->identity() ? "nil" : type_name(L, index);
-    raise(L, lua_pushfstring(L, "Error in %s (arg %d), expected '%s' got '%s'", name, index, std::string{expected}.c_str(), got.c_str()));
+    raise(L, lua_pushfstring(L, "Error in %s (arg %d), expected '%s' got '%s'", name, index,
+                             std::string{expected}.c_str(), got.c_str()));
 }
 
 void check_count(lua_State* L, const char* name, int least, int most)

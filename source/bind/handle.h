@@ -74,7 +74,9 @@ public:
     }
 
 private:
-    handle(const type_record& type, void* native, releaser release) : type_(&type), native_(native), release_(release) {}
+    handle(const type_record& type, void* native, releaser release) : type_(&type), native_(native), release_(release)
+    {
+    }
 
     const type_record* type_;
     void* native_;

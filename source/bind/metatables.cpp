@@ -102,7 +102,8 @@ int swig_equals(lua_State* L)
 {
     if (!lua_isuserdata(L, 1) || !lua_isuserdata(L, 2))
         return 0;
-    const auto identity = [L](int index) {
+    const auto identity = [L](int index)
+    {
         const handle* const held = handle::at(L, index);
         return held ? held->identity() : lua_touserdata(L, index);
     };

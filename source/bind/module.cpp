@@ -2,7 +2,6 @@
 
 #include "bind/metatables.h"
 
-
 namespace bind
 {
 namespace
@@ -30,7 +29,8 @@ std::string overload_error(const std::string& operation, const std::string& symb
     std::string text = "Wrong arguments for overloaded function '" + symbol + "'\n  Possible C/C++ prototypes are:\n";
     for (std::size_t line = 0; line < variants.size(); ++line)
     {
-        const parameter_list listed = variants[line < order.size() ? order.begin()[line] : line].parameters.subspan(unlisted);
+        const parameter_list listed =
+            variants[line < order.size() ? order.begin()[line] : line].parameters.subspan(unlisted);
         text += "    " + operation + "(";
         for (const parameter& each : listed)
             text += (&each == listed.data() ? "" : ",") + each.name();
@@ -72,7 +72,8 @@ void detail::class_table::add_method(const char* name, lua_CFunction function, c
 void detail::class_table::add_overloads(const char* name, lua_CFunction function, std::span<const variant> variants,
                                         listing_order order) const
 {
-    push_wrapper(state_, function, operation(name), symbol(name), overload_error(operation(name), symbol(name), variants, order, 1));
+    push_wrapper(state_, function, operation(name), symbol(name),
+                 overload_error(operation(name), symbol(name), variants, order, 1));
     store(".fn", name);
 }
 
@@ -103,7 +104,7 @@ void detail::class_table::store(const char* table, const char* name) const
     lua_settop(state_, function - 1);
 }
 
-module::module(lua_State* L, const char* name) : state_(L), index_(lua_gettop(L) + 1)
+module::module(lua_State* L, const char* name) :state_(L), index_(lua_gettop(L) + 1)
 {
     luaL_checkstack(L, LUA_MINSTACK, name);
     detail::install_runtime(L);
@@ -126,7 +127,7 @@ bind::module& module::add_function(const char* name, lua_CFunction function, con
 }
 
 bind::module& module::add_overloads(const char* name, lua_CFunction function, std::span<const detail::variant> variants,
-                              detail::listing_order order)
+                                    detail::listing_order order)
 {
     push_wrapper(state_, function, name, name, overload_error(name, name, variants, order, 0));
     raw_set(state_, index_, name);

@@ -21,7 +21,8 @@ public:
 
     void add_constructor(lua_CFunction function) const;
     void add_method(const char* name, lua_CFunction function, const char* native_name) const;
-    void add_overloads(const char* name, lua_CFunction function, std::span<const variant> variants, listing_order order) const;
+    void add_overloads(const char* name, lua_CFunction function, std::span<const variant> variants,
+                       listing_order order) const;
     void add_field(const char* name, lua_CFunction getter, lua_CFunction setter) const;
 
 private:
@@ -189,7 +190,8 @@ public:
 
 private:
     module& add_function(const char* name, lua_CFunction function, const char* operation, const char* symbol);
-    module& add_overloads(const char* name, lua_CFunction function, std::span<const detail::variant> variants, detail::listing_order order);
+    module& add_overloads(const char* name, lua_CFunction function, std::span<const detail::variant> variants,
+                          detail::listing_order order);
     module& add_constant(const char* name, std::int32_t value);
 
     lua_State* state_;

@@ -35,8 +35,9 @@ using function_parameters =
 
 /// A method's receiver is of the class that binds it, whichever base declares it.
 template <class Class, auto Callable, class... Declared>
-using method_parameters = std::conditional_t<sizeof...(Declared) == 0, decltype(with_receiver<Class>(parameters_of(Callable))),
-                                             type_list<Class&, Declared...>>;
+using method_parameters =
+    std::conditional_t<sizeof...(Declared) == 0, decltype(with_receiver<Class>(parameters_of(Callable))),
+                       type_list<Class&, Declared...>>;
 
 /// Lua would swallow a native exception and leave no message; a script gets it as an ordinary error instead.
 template <lua_CFunction Function>
@@ -73,7 +74,8 @@ struct wrapper<Callable, type_list<Parameters...>>
     {
         static constexpr call_site site;
         check_arguments(L, parameters, site);
-        [&]<int... slots>(std::integer_sequence<int, slots...>) {
+        [&]<int... slots>(std::integer_sequence<int, slots...>)
+        {
             // Braces convert from first to last, and the arguments live until the result is pushed.
             invocation{L, argument<std::remove_cvref_t<Parameters>>{L, slots + 1, site}...};
         }(std::make_integer_sequence<int, count>{});
@@ -114,7 +116,8 @@ int dispatch(lua_State* L, std::span<const variant> variants);
 template <class... Wrappers>
 struct overload_set
 {
-    static constexpr std::array<variant, sizeof...(Wrappers)> variants{variant{Wrappers::parameters, &Wrappers::call}...};
+    static constexpr std::array<variant, sizeof...(Wrappers)> variants{
+        variant{Wrappers::parameters, &Wrappers::call}...};
 
     static int call(lua_State* L) { return dispatch(L, variants); }
 };

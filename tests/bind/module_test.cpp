@@ -1,5 +1,4 @@
 #include "bind/module.h"
-
 #include "clib/script/callback.h"
 #include "support/lua_state.h"
 
@@ -105,7 +104,8 @@ TEST(bind, values_are_converted_by_their_parameter_types)
         {"return zoo.char('xy'), zoo.char(nil), zoo.bool(false), zoo.diet(7.5), zoo.meat", "x,,false,7,3"},
         {"local one, none, copy = zoo.several(1, true) return one, none, copy.x", "1,nil,4"},
         {"b:set_name('tit') b:set_name(nil) return b:get_name(), select('#', b:set_name(1))", "tit,0"},
-        {"return zoo.play('a'), zoo.play(nil, true), b:chase(b), b:chase(nil), b:chase('3')", "1,2,animal,animal,number"},
+        {"return zoo.play('a'), zoo.play(nil, true), b:chase(b), b:chase(nil), b:chase('3')",
+         "1,2,animal,animal,number"},
         {"return coroutine.wrap(function() return b:get_span() end)()", "2"},
     });
 }
@@ -118,8 +118,10 @@ TEST(bind, errors_have_their_exact_texts)
         {"b.get_name(1)", "error: Error in zoo::animal::get_name (arg 1), expected 'zoo::animal *' got 'number'"},
         {"b.get_name(p)", "error: Error in animal_get_name (arg 1), expected 'zoo::animal *' got 'zoo::place *'"},
         {"b.get_name(nil)", "error: Error in animal_get_name (arg 1), expected 'zoo::animal *' got 'nil'"},
-        {"zoo.animal(newproxy())", "error: Error in zoo.animal (arg 1), expected 'zoo::animal *' got 'userdata (unknown type)'"},
-        {"b.get_span(zoo.animal(b))", "error: Error in bird_get_span (arg 1), expected 'zoo::bird *' got 'zoo::animal *'"},
+        {"zoo.animal(newproxy())",
+         "error: Error in zoo.animal (arg 1), expected 'zoo::animal *' got 'userdata (unknown type)'"},
+        {"b.get_span(zoo.animal(b))",
+         "error: Error in bird_get_span (arg 1), expected 'zoo::bird *' got 'zoo::animal *'"},
         {"zoo.bool(1)", "error: Error in bool (arg 1), expected 'bool' got 'number'"},
         {"zoo.long('x')", "error: Error in long (arg 1), expected 'long' got 'string'"},
         {"zoo.diet({})", "error: Error in diet (arg 1), expected 'diet' got 'table'"},

@@ -19,7 +19,8 @@ lua_state::~lua_state()
 std::string lua_state::run(const std::string& chunk) const
 {
     std::string results;
-    const auto run_and_describe = [&](lua_State* L) {
+    const auto run_and_describe = [&](lua_State* L)
+    {
         if (luaL_loadbuffer(L, chunk.data(), chunk.size(), "=test") != 0)
             lua_error(L);
         lua_call(L, 0, LUA_MULTRET);

@@ -17,13 +17,19 @@ public:
     template <class Callable>
         requires std::is_invocable_r_v<Result, const Callable&, Parameters...>
     function_ref(const Callable& callable)
-        : callable_(&callable), invoke_([](const void* erased, Parameters... arguments) {
-              return static_cast<Result>((*static_cast<const Callable*>(erased))(std::forward<Parameters>(arguments)...));
-          })
+        : callable_(&callable),
+          invoke_(
+              [](const void* erased, Parameters... arguments) {
+                  return static_cast<Result>(
+                      (*static_cast<const Callable*>(erased))(std::forward<Parameters>(arguments)...));
+              })
     {
     }
 
-    Result operator()(Parameters... arguments) const { return invoke_(callable_, std::forward<Parameters>(arguments)...); }
+    Result operator()(Parameters... arguments) const
+    {
+        return invoke_(callable_, std::forward<Parameters>(arguments)...);
+    }
 
 private:
     const void* callable_;

@@ -17,15 +17,15 @@ struct line_ends
 };
 
 constexpr line_ends forms[]{
-    {"", "", ""},            // form 1
-    {"", "\n", " "},         // form 2
-    {"", "", " "},           // form 3
-    {" ", "", " "},          // form 4
-    {" ", "", ""},           // form 5
-    {" ", "\n", " "},        // form 6
-    {" \n", "\n", nullptr},  // form 7
-    {" \n", "\n", " \n"},    // form 8
-    {"\n", nullptr, " \n"},  // form 9
+    {"", "", ""},           // form 1
+    {"", "\n", " "},        // form 2
+    {"", "", " "},          // form 3
+    {" ", "", " "},         // form 4
+    {" ", "", ""},          // form 5
+    {" ", "\n", " "},       // form 6
+    {" \n", "\n", nullptr}, // form 7
+    {" \n", "\n", " \n"},   // form 8
+    {"\n", nullptr, " \n"}, // form 9
 };
 
 void report_failure(const line_ends& ends, const char* name, const char* error)
@@ -58,12 +58,14 @@ void push_named_value(lua_State* L, std::string_view path)
 callback_outcome try_call_by_name(std::string_view name, function_ref<void(lua_State*)> push_arguments,
                                   function_ref<void(const char*)> on_error)
 {
-    script_engine* const engine = name.empty() ? nullptr : script_engine_manager::get_instance().find(client_engine_name);
+    script_engine* const engine =
+        name.empty() ? nullptr : script_engine_manager::get_instance().find(client_engine_name);
     if (!engine || !engine->get_vm())
         return callback_outcome::missing;
 
     auto outcome = callback_outcome::missing;
-    const auto call = [&](lua_State* L) {
+    const auto call = [&](lua_State* L)
+    {
         push_named_value(L, name);
         if (lua_isfunction(L, 1))
         {
@@ -87,7 +89,8 @@ callback_outcome try_call_by_name(std::string_view name, function_ref<void(lua_S
     return outcome;
 }
 
-callback_result call_by_name_with(std::string_view name, message_form form, function_ref<void(lua_State*)> push_arguments)
+callback_result call_by_name_with(std::string_view name, message_form form,
+                                  function_ref<void(lua_State*)> push_arguments)
 {
     const string kept_name{name};
     const line_ends& ends = forms[static_cast<std::size_t>(form)];

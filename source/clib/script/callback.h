@@ -44,7 +44,8 @@ callback_outcome try_call_by_name(std::string_view name, function_ref<void(lua_S
                                   function_ref<void(const char*)> on_error);
 
 /// `call_by_name` with the arguments pushed by a function.
-callback_result call_by_name_with(std::string_view name, message_form form, function_ref<void(lua_State*)> push_arguments);
+callback_result call_by_name_with(std::string_view name, message_form form,
+                                  function_ref<void(lua_State*)> push_arguments);
 
 /// Calls the function with `arguments`, which are whatever `push_value` takes. A missing function is silent; a value
 /// that is no function and an error in the function are logged. The function may change or free the stored name.

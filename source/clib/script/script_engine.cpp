@@ -95,7 +95,8 @@ bool script_engine::init()
     lua_pushcfunction(state_, run_protected_work);
     protected_runner_ = luaL_ref(state_, LUA_REGISTRYINDEX);
 
-    const auto open_all = [&](lua_State* L) {
+    const auto open_all = [&](lua_State* L)
+    {
         for (const lua_CFunction library : {luaopen_base, luaopen_table, luaopen_string, luaopen_math, luaopen_os})
         {
             lua_pushcfunction(L, library);
@@ -153,7 +154,8 @@ bool script_engine::load_file(const char* path)
         return false;
 
     string error;
-    const auto load = [&](lua_State* L) {
+    const auto load = [&](lua_State* L)
+    {
         if (luaL_loadfile(L, real_path.c_str()) != 0)
             lua_error(L);
     };
@@ -245,14 +247,16 @@ bool script_engine::has_method(std::string_view object, std::string_view method)
 bool script_engine::push_method(std::string_view object, std::string_view method)
 {
     bool found = false;
-    protect([&](lua_State* L) {
-        push_field(L, LUA_GLOBALSINDEX, object);
-        if (lua_istable(L, 1))
-            push_field(L, 1, method);
-        found = lua_isfunction(L, 2);
-        if (!found)
-            lua_settop(L, 0);
-    });
+    protect(
+        [&](lua_State* L)
+        {
+            push_field(L, LUA_GLOBALSINDEX, object);
+            if (lua_istable(L, 1))
+                push_field(L, 1, method);
+            found = lua_isfunction(L, 2);
+            if (!found)
+                lua_settop(L, 0);
+        });
     return found;
 }
 

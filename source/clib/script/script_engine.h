@@ -40,13 +40,15 @@ public:
     /// Runs `lua_gc` with LUA_GCSTEP or LUA_GCCOLLECT; a failing finaliser is logged. Nothing without a state.
     void collect_garbage(int what, int step_size = 0);
 
-    /// `path` is a logical name that lies on disk. Loading leaves the compiled chunk on the stack; running leaves nothing.
+    /// `path` is a logical name that lies on disk. Loading leaves the compiled chunk on the stack; running leaves
+    /// nothing.
     bool load_file(const char* path);
     bool run_file(const char* path);
     bool load_data(const char* bytes, int length);
     bool run_data(const char* bytes, int length);
 
-    /// These refuse a `name` that has succeeded before on this state, unless forced. A file's name defaults to its path.
+    /// These refuse a `name` that has succeeded before on this state, unless forced. A file's name defaults to its
+    /// path.
     bool load_file(const char* path, const char* name, bool force);
     bool run_file(const char* path, const char* name, bool force);
     bool load_data(const char* bytes, int length, const char* name, bool force);

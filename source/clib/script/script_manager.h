@@ -31,7 +31,10 @@ public:
     /// Names the engine whose functions are called; false for null.
     bool set_engine_name(const char* name);
 
-    const vector<string>& get_function_container(SCRIPT_FUNCTION_TYPE_ kind) const { return lists_[index_of(kind)].items(); }
+    const vector<string>& get_function_container(SCRIPT_FUNCTION_TYPE_ kind) const
+    {
+        return lists_[index_of(kind)].items();
+    }
     std::size_t get_function_count(SCRIPT_FUNCTION_TYPE_ kind) const { return get_function_container(kind).size(); }
     std::size_t get_all_count() const;
 

@@ -12,7 +12,8 @@ class base_app
 public:
     virtual ~base_app() = default;
 
-    /// Creates, steps about once a millisecond until `exit`, and gives the result of `close`; false if `create` refuses.
+    /// Creates, steps about once a millisecond until `exit`, and gives the result of `close`; false if `create`
+    /// refuses.
     bool run(bool = false);
 
     /// Ends the loop after the current step.

@@ -117,8 +117,15 @@ time_ex time_ex::from_2001(std::uint64_t milliseconds)
 }
 
 time_ex::time_ex(int year, int month, int day, int hour, int minute, int second, int millisec, int week, int zone)
-    : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second), millisec_(millisec),
-      week_(week == unknown_week ? calculate_week() : week), zone_(zone == local_zone ? minutes_west_now() : zone)
+    : year_(year),
+      month_(month),
+      day_(day),
+      hour_(hour),
+      minute_(minute),
+      second_(second),
+      millisec_(millisec),
+      week_(week == unknown_week ? calculate_week() : week),
+      zone_(zone == local_zone ? minutes_west_now() : zone)
 {
 }
 
@@ -146,7 +153,8 @@ int time_ex::calculate_week() const
     // Zeller's congruence, in which January and February are months 13 and 14 of the year before.
     const std::int64_t year = std::int64_t{year_} - (month_ < 3 ? 1 : 0);
     const std::int64_t month = std::int64_t{month_} + (month_ < 3 ? months_per_year : 0);
-    const std::int64_t days = year % 100 + year % 100 / 4 + year / 400 + 13 * (month + 1) / 5 + day_ - 2 * (year / 100) - 1;
+    const std::int64_t days =
+        year % 100 + year % 100 / 4 + year / 400 + 13 * (month + 1) / 5 + day_ - 2 * (year / 100) - 1;
     return static_cast<int>((days % days_per_week + days_per_week) % days_per_week);
 }
 
@@ -298,9 +306,8 @@ std::int64_t time_ex::operator-(const time_ex& other) const
 
 int time_ex::compare(const time_ex& other) const
 {
-    const auto fields = [](const time_ex& time) {
-        return std::tie(time.year_, time.month_, time.day_, time.hour_, time.minute_, time.second_, time.millisec_);
-    };
+    const auto fields = [](const time_ex& time)
+    { return std::tie(time.year_, time.month_, time.day_, time.hour_, time.minute_, time.second_, time.millisec_); };
     return (fields(*this) > fields(other)) - (fields(*this) < fields(other));
 }
 

@@ -6,7 +6,11 @@ namespace clib
 {
 
 timer::timer(std::uint32_t interval, int times, void* extend, function on_run, function on_complete)
-    : interval_(interval), times_(times), extend_(extend), on_run_(std::move(on_run)), on_complete_(std::move(on_complete))
+    : interval_(interval),
+      times_(times),
+      extend_(extend),
+      on_run_(std::move(on_run)),
+      on_complete_(std::move(on_complete))
 {
 }
 

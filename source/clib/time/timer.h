@@ -75,7 +75,8 @@ public:
     static timer_manager_ex& get_instance();
 
     /// A registered timer that is not started.
-    ref<timer> create(std::uint32_t interval, int times, void* extend, timer::function on_run, timer::function on_complete);
+    ref<timer> create(std::uint32_t interval, int times, void* extend, timer::function on_run,
+                      timer::function on_complete);
 
     /// Registers a timer, once, and keeps it registered although a removal was queued. These four give false for null.
     bool insert(timer* subject);
