@@ -1,0 +1,24 @@
+#include "swrap/modules.h"
+
+#include "sui/widget/script_events.h"
+#include "swrap/push_widget.h"
+
+namespace swrap
+{
+
+int luaopen_sui(lua_State* L)
+{
+    sui::set_widget_pusher(lua_push_sbase);
+    luaopen_sabstract(L);
+    luaopen_sbase(L);
+    luaopen_scircle(L);
+    luaopen_srectangle(L);
+    luaopen_scomponent(L);
+    luaopen_sbutton(L);
+    luaopen_scheckbox(L);
+    luaopen_sline(L);
+    luaopen_smanager(L);
+    return 1;
+}
+
+} // namespace swrap
