@@ -2,13 +2,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <poll.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace test
 {
@@ -200,10 +200,12 @@ void loopback_server::accept_all()
             return;
         if (accepted < 0)
             continue;
-        workers_.emplace_back([this, &connection = peers_.emplace_back(socket_handle{accepted})] {
-            serve_(connection);
-            connection.hang_up();
-        });
+        workers_.emplace_back(
+            [this, &connection = peers_.emplace_back(socket_handle{accepted})]
+            {
+                serve_(connection);
+                connection.hang_up();
+            });
     }
 }
 

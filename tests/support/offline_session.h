@@ -11,7 +11,10 @@ namespace test
 class offline_session : public clib::session
 {
 public:
-    clib::ref<clib::npackage_header> create_package_header() override { return clib::make_ref<clib::npackage_header>(); }
+    clib::ref<clib::npackage_header> create_package_header() override
+    {
+        return clib::make_ref<clib::npackage_header>();
+    }
     clib::ref<clib::npackage> create_package() override { return clib::make_ref<clib::npackage>(); }
 
     bool send(clib::npackage* package) override

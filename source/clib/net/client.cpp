@@ -24,8 +24,12 @@ constexpr std::size_t package_overhead = sizeof(npackage) + sizeof(npackage_head
 } // namespace
 
 client::client(service_wrap& service, iclient_manager* manager, ihandle* handler, ifactory* factory)
-    : service_(&service), manager_(manager ? manager->get_link() : std::make_shared<manager_link>(nullptr)),
-      factory_(factory_or_default(factory)), handler_(handler), socket_(service), idle_timer_(service)
+    : service_(&service),
+      manager_(manager ? manager->get_link() : std::make_shared<manager_link>(nullptr)),
+      factory_(factory_or_default(factory)),
+      handler_(handler),
+      socket_(service),
+      idle_timer_(service)
 {
 }
 
@@ -116,9 +120,8 @@ void client::connect_to_first(vector<tcp_endpoint> endpoints)
 {
     const tcp_endpoint first = std::move(endpoints.front());
     endpoints.erase(endpoints.begin());
-    socket_.async_connect(first, [self = ref<client>{this}, untried = std::move(endpoints)](bool ok) {
-        self->handle_connect(ok, untried);
-    });
+    socket_.async_connect(first, [self = ref<client>{this}, untried = std::move(endpoints)](bool ok)
+                          { self->handle_connect(ok, untried); });
 }
 
 void client::handle_connect(bool ok, vector<tcp_endpoint> untried)

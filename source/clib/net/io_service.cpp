@@ -110,10 +110,12 @@ void io_timer::start(std::chrono::milliseconds delay, std::function<void(std::ui
     if (service_->is_shut_down())
         return;
     native_->expires_after(delay);
-    native_->async_wait([wait = ++current_wait_, expired = std::move(expired)](const error_code& error) {
-        if (!error)
-            expired(wait);
-    });
+    native_->async_wait(
+        [wait = ++current_wait_, expired = std::move(expired)](const error_code& error)
+        {
+            if (!error)
+                expired(wait);
+        });
 }
 
 void io_timer::cancel()
@@ -211,7 +213,8 @@ tcp_acceptor::tcp_acceptor(service_wrap& service, const tcp_endpoint& endpoint)
     : service_(&service), native_(std::make_unique<native>(service.get_native().get_executor()))
 {
     error_code error;
-    const auto check = [&](const char* step) {
+    const auto check = [&](const char* step)
+    {
         if (error)
             throw std::system_error{error, step};
     };

@@ -70,7 +70,8 @@ void net_manager::lazy_stop(std::int32_t milliseconds)
     // The wait cannot outlive the manager, which joins the threads before it goes.
     const std::lock_guard lock{mutex_};
     if (stop_timer_)
-        stop_timer_->start(std::chrono::milliseconds{milliseconds}, [this](std::uint64_t wait) { check_deadline(wait); });
+        stop_timer_->start(std::chrono::milliseconds{milliseconds},
+                           [this](std::uint64_t wait) { check_deadline(wait); });
 }
 
 void net_manager::check_deadline(std::uint64_t wait)

@@ -58,7 +58,8 @@ void npackage::update_length()
 {
     constexpr std::size_t largest = std::numeric_limits<std::uint32_t>::max();
     if (header_)
-        header_->set_length(static_cast<std::uint32_t>(std::min(header_->get_header_size() + written().size(), largest)));
+        header_->set_length(
+            static_cast<std::uint32_t>(std::min(header_->get_header_size() + written().size(), largest)));
 }
 
 } // namespace clib

@@ -26,9 +26,8 @@ void send_queue::consume(std::size_t written)
 
 void send_queue::start_batch()
 {
-    const auto oldest_fits = [&] {
-        return buffer_.size() + waiting_.front()->get_header()->get_length() <= coalescing_size;
-    };
+    const auto oldest_fits = [&]
+    { return buffer_.size() + waiting_.front()->get_header()->get_length() <= coalescing_size; };
 
     buffer_.clear();
     if (waiting_.size() == 1 || !oldest_fits())

@@ -10,7 +10,10 @@ namespace clib
 
 server::server(service_wrap& service, const tcp_endpoint& endpoint, service_pool& pool, ihandle* handler,
                ifactory* factory)
-    : pool_(pool), handler_(handler), factory_(factory_or_default(factory)), acceptor_(service, endpoint),
+    : pool_(pool),
+      handler_(handler),
+      factory_(factory_or_default(factory)),
+      acceptor_(service, endpoint),
       endpoint_(acceptor_.get_endpoint())
 {
     get_link()->visit([this](iclient_manager&) { start_accept(); });
@@ -77,9 +80,8 @@ void server::start_accept()
     const ref<client> waiting = service ? factory_->create_client(*service, this, handler_, factory_.get()) : nullptr;
     if (!waiting)
         return;
-    acceptor_.async_accept(waiting->socket(), [this, link = get_link(), waiting](bool ok) {
-        link->visit([&](iclient_manager&) { accept_handle(*waiting, ok); });
-    });
+    acceptor_.async_accept(waiting->socket(), [this, link = get_link(), waiting](bool ok)
+                           { link->visit([&](iclient_manager&) { accept_handle(*waiting, ok); }); });
 }
 
 void server::accept_handle(client& connection, bool ok)

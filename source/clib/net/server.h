@@ -18,7 +18,8 @@ class server : public iclient_manager, public refobject
 {
 public:
     /// Accepted connections run on the services of `pool`. Throws as `tcp_acceptor` does when it cannot listen.
-    server(service_wrap& service, const tcp_endpoint& endpoint, service_pool& pool, ihandle* handler, ifactory* factory);
+    server(service_wrap& service, const tcp_endpoint& endpoint, service_pool& pool, ihandle* handler,
+           ifactory* factory);
     ~server() override;
 
     std::uint32_t get_id() const { return static_cast<std::uint32_t>(get_pid()); }

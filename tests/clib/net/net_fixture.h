@@ -56,10 +56,12 @@ public:
 
     bool run_until(const std::function<bool()>& condition)
     {
-        return eventually([&] {
-            manager->update(0);
-            return condition();
-        });
+        return eventually(
+            [&]
+            {
+                manager->update(0);
+                return condition();
+            });
     }
 
     /// Runs frames until the handler has heard `last`, and takes all that it has heard.

@@ -95,7 +95,8 @@ TEST_F(net_manager_threads, a_handler_may_stop_the_manager_and_connect_again)
 {
     const auto [first, peer] = connect();
     clib::ref<clib::client> second;
-    handler.after_each = [&](clib::session&) {
+    handler.after_each = [&](clib::session&)
+    {
         if (second)
             return;
         manager->stop_run();
@@ -115,7 +116,10 @@ TEST_F(net_manager_threads, a_factory_can_bring_a_longer_header)
     };
     struct padded_factory : clib::sample_factory
     {
-        clib::ref<clib::npackage_header> create_header(clib::client*) override { return clib::make_ref<padded_header>(); }
+        clib::ref<clib::npackage_header> create_header(clib::client*) override
+        {
+            return clib::make_ref<padded_header>();
+        }
     };
     manager->set_factory(clib::make_ref<padded_factory>().get());
     const auto [connection, peer] = connect();
@@ -136,7 +140,8 @@ TEST_F(server_threads, reports_each_connection_before_its_packets_and_drops_it_a
     const auto listener = manager->create_server(nullptr, "0", &handler);
     EXPECT_EQ(listener->get_endpoint().address, "0.0.0.0");
     clib::ref<clib::session> accepted;
-    handler.after_each = [&](clib::session& connection) {
+    handler.after_each = [&](clib::session& connection)
+    {
         accepted = &connection;
         if (handler.events.back() == "5:ping")
             send(connection, 6, "pong");

@@ -66,7 +66,8 @@ TEST(package_framer, finds_the_same_packets_wherever_the_stream_is_cut)
             test::offline_session owner;
             package_framer framer{owner};
             vector<ref<npackage>> packages;
-            for (const std::string& part : {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
+            for (const std::string& part :
+                 {stream.substr(0, first), stream.substr(first, second - first), stream.substr(second)})
                 ASSERT_TRUE(framer.feed(as_bytes(part), packages));
 
             std::string joined;
