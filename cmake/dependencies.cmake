@@ -25,3 +25,12 @@ add_library(lzma_sdk STATIC ${lzma_sdk}/LzmaEnc.c ${lzma_sdk}/LzmaDec.c ${lzma_s
 target_include_directories(lzma_sdk SYSTEM PUBLIC ${LZMA_SDK_INCLUDE_DIR})
 target_compile_definitions(lzma_sdk PUBLIC _7ZIP_ST)
 target_compile_options(lzma_sdk PRIVATE -w)
+
+# The compiler and the VM must come from one JDK: Debian's, where it is installed beside others.
+file(GLOB debian_jdk /usr/lib/jvm/java-17-openjdk-*)
+if(debian_jdk AND NOT JAVA_HOME)
+    list(GET debian_jdk 0 JAVA_HOME)
+endif()
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)

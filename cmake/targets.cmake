@@ -1,19 +1,23 @@
-# fenra_layer(NAME [dependencies...]) builds source/NAME as a static library.
+# fenra_publish_headers(NAME FOLDER) lets the users of target NAME include FOLDER's headers as "NAME/...".
 #
-# A layer's headers are published through a folder that holds nothing but a link to that layer, so an include of a
-# layer that is not among the dependencies fails to compile.
-function(fenra_layer name)
-    set(folder ${PROJECT_SOURCE_DIR}/source/${name})
+# They are published through a folder that holds nothing but a link to FOLDER, so an include of a layer that is not
+# among a target's dependencies fails to compile.
+function(fenra_publish_headers name folder)
     set(published ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${published})
     file(CREATE_LINK ${folder} ${published}/${name} SYMBOLIC)
+    target_include_directories(${name} PUBLIC ${published})
+endfunction()
 
+# fenra_layer(NAME [dependencies...]) builds source/NAME as a static library.
+function(fenra_layer name)
+    set(folder ${PROJECT_SOURCE_DIR}/source/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(NOT sources)
-        file(CONFIGURE OUTPUT ${published}/empty.cpp CONTENT "")
-        set(sources ${published}/empty.cpp)
+        set(sources ${PROJECT_BINARY_DIR}/layers/${name}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
     endif()
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${published})
+    fenra_publish_headers(${name} ${folder})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()

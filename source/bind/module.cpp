@@ -121,7 +121,7 @@ int module::open()
 
 bind::module& module::add_function(const char* name, lua_CFunction function, const char* operation, const char* symbol)
 {
-    push_wrapper(state_, function, operation ? operation : name, symbol ? symbol : name);
+    push_wrapper(state_, function, operation ? operation : scope_ + name, symbol ? symbol : name);
     raw_set(state_, index_, name);
     return *this;
 }

@@ -185,6 +185,13 @@ public:
         return *this;
     }
 
+    /// Count and type errors of the functions declared after this put `scope`, such as "shop::", before their names.
+    module& qualify_functions(const char* scope)
+    {
+        scope_ = scope;
+        return *this;
+    }
+
     /// Leaves the stack as the opener found it, and gives the opener's result.
     int open();
 
@@ -196,6 +203,7 @@ private:
 
     lua_State* state_;
     int index_;
+    std::string scope_;
 };
 
 } // namespace bind

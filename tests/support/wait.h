@@ -7,10 +7,10 @@
 namespace test
 {
 
-/// Asks `condition`, which may also pump what it waits for, until it holds; false when a minute passes first.
-bool eventually(const auto& condition)
+/// Asks `condition`, which may also pump what it waits for, until it holds; false when patience runs out.
+bool eventually(const auto& condition, std::chrono::seconds patience = std::chrono::minutes{1})
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition())
     {
         if (std::chrono::steady_clock::now() > deadline)

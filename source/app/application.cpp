@@ -1,0 +1,298 @@
+#include "app/application.h"
+
+#include "app/extraction.h"
+#include "app/jni_bridge.h"
+#include "app/modules/modules.h"
+#include "app/platform_events.h"
+#include "app/script_timer.h"
+#include "app/services/device_records.h"
+#include "app/services/reachability.h"
+#include "clib/config/config.h"
+#include "clib/file/file_cache.h"
+#include "clib/file/file_content.h"
+#include "clib/file/file_db_manager.h"
+#include "clib/file/file_header.h"
+#include "clib/log/log.h"
+#include "clib/math/saturate.h"
+#include "clib/memory/memory_manager.h"
+#include "clib/script/script_engine_manager.h"
+#include "clib/script/script_manager.h"
+#include "clib/task/task_manager.h"
+#include "clib/time/process.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+
+#include <utility>
+
+namespace app
+{
+namespace
+{
+
+constexpr const char* start_script = "logic/e.sd";
+constexpr int collector_step_size = 70;
+constexpr int task_threads = 1;
+constexpr std::uint32_t task_interval_ms = 2;
+
+/// What the first start's progress becomes after the extraction: one frame shows its end, and the next starts the game.
+constexpr float progress_extracted = 1.0f;
+constexpr float progress_shown_complete = 2.1f;
+constexpr float progress_game_started = 4.0f;
+
+/// In this order: a module must follow those that hold its classes' bases.
+constexpr lua_CFunction module_openers[] = {
+    // clang-format off
+    luaopen_sapp,
+    luaopen_gtime,
+    luaopen_gscript,
+    luaopen_sound,
+    luaopen_sweb,
+    luaopen_snotif,
+    luaopen_ggamecenter,
+    // clang-format on
+};
+
+clib::script_engine& script_engine()
+{
+    return clib::script_engine_manager::get_instance().get_engine(clib::client_engine_name);
+}
+
+void open_resource_pack()
+{
+    clib::file_db_manager& packs = clib::file_db_manager::get_instance();
+    if (packs.find(packs.resource_pack_name))
+        return;
+    if (const auto pack = clib::file_read_db::create(); pack->load(packs.resource_pack_name))
+        packs.add(pack.get());
+}
+
+} // namespace
+
+application& application::get_instance()
+{
+    static auto* const instance = new application; // never destroyed: `on_exit` is its end
+    return *instance;
+}
+
+// Start-up
+
+void application::init_path_system()
+{
+    clib::file_cache_manager::get_instance().enabled = true;
+
+    const std::string& base =
+        jni_external_storage_exist() ? jni_get_external_storage_asset_path() : jni_get_rom_data_path();
+    clib::file_util::set_temp_path((base + "tmp/").c_str());
+    clib::file_util::set_write_path((base + "Documents/").c_str());
+    clib::file_util::set_read_path(jni_get_rom_data_path().c_str());
+
+    clib::log::start_debug_file(false);
+}
+
+int application::init_script(const char* first_script)
+{
+    for (const lua_CFunction opener : module_openers)
+        script_engine().add_init(opener);
+    script_engine().init();
+    run_script(first_script);
+    return 1;
+}
+
+bool application::on_create()
+{
+    init_sceen();
+    engine::director::get_instance().set_keypad_delegate(this);
+    init_game();
+    return true;
+}
+
+void application::init_sceen()
+{
+    scene_ = engine::scene::create();
+    scene_->set_content_size(scene_size_);
+    scene_->set_node_scale(scene_scale_.x, scene_scale_.y);
+    engine::director::get_instance().run_scene(scene_);
+}
+
+void application::init_game()
+{
+    clib::task_manager::get_instance().init(task_threads, task_interval_ms);
+}
+
+void application::init_system()
+{
+    reachability_manager::get_instance().init();
+    app_device::get_instance();
+    app_locale::get_instance();
+}
+
+// The frame
+
+void application::update(float seconds)
+{
+    const auto whole_seconds = clib::saturate<std::uint32_t>(seconds);
+
+    run_platform_events();
+    clib::task_manager::get_instance().front_update();
+    clib::process_manager::get_instance().update(whole_seconds);
+    clib::script_manager::get_instance().update(seconds);
+    if (take_pending_resume())
+        resume();
+    update_first_start();
+    script_engine().collect_garbage(LUA_GCSTEP, collector_step_size);
+}
+
+void application::update_first_start()
+{
+    const float progress = onzip_get_process();
+    if (progress == progress_extracted)
+    {
+        onzip_set_process(progress_shown_complete);
+    }
+    else if (progress == progress_shown_complete)
+    {
+        onzip_set_process(progress_game_started);
+        start_game();
+    }
+}
+
+void application::start_game()
+{
+    open_resource_pack();
+    engine::audio_engine::get_instance().set_music_volume(1);
+    run_script(start_script);
+}
+
+// The life cycle
+
+void application::on_stop()
+{
+    const std::lock_guard lock{life_cycle_mutex_};
+    stopped_ = true;
+    restarted_ = false;
+}
+
+void application::on_restart()
+{
+    const std::lock_guard lock{life_cycle_mutex_};
+    restarted_ = stopped_;
+}
+
+void application::on_context_lost()
+{
+    const std::lock_guard lock{life_cycle_mutex_};
+    context_lost_ = true;
+}
+
+bool application::take_pending_resume()
+{
+    const std::lock_guard lock{life_cycle_mutex_};
+    const bool due = stopped_ ? restarted_ : context_lost_;
+    if (due)
+        stopped_ = restarted_ = context_lost_ = false;
+    return due;
+}
+
+void application::resume()
+{
+    call_script(restart_function_);
+}
+
+void application::on_memory_warning()
+{
+    clib::memory_manager::get_instance().release_idle_memory();
+    script_engine().collect_garbage(LUA_GCCOLLECT);
+}
+
+// Teardown
+
+void application::quit()
+{
+    engine::director::get_instance().end();
+}
+
+void application::on_exit()
+{
+    // Threads first: they use much of what follows.
+    stop_extraction();
+    clib::task_manager::get_instance().dispose();
+
+    scene_.reset();
+    script_engine().collect_garbage(LUA_GCCOLLECT);
+    clib::script_engine_manager::get_instance().release_all();
+    engine::audio_engine::get_instance().end(); // after the scripts, whose finalisers may still play a sound
+    script_timer_manager::get_instance().dispose();
+    clib::config::simply_config_.save_changes();
+    clib::file_db_manager::get_instance().dispose();
+}
+
+// Scripts
+
+bool application::run_script(const char* path)
+{
+    using namespace clib::file_util;
+
+    const file_content file = path && *path ? file_content::load(path) : file_content{};
+    if (!file)
+        return false;
+
+    const file_body body{file.bytes(), file_type::script};
+    if (!body.was_wrapped() && file.layer() != file_layer::pack)
+        return script_engine().run_file(path); // by its path, so that errors name the file
+    const std::string_view chunk = clib::as_text(body.bytes());
+    return std::in_range<int>(chunk.size()) && script_engine().run_data(chunk.data(), static_cast<int>(chunk.size()));
+}
+
+void application::call_script(std::string_view name)
+{
+    if (name.empty())
+        return;
+    script_engine().call_func(name, 0);
+    script_engine().clear_call();
+}
+
+void application::set_script_function(std::string_view background, std::string_view foreground)
+{
+    background_function_ = background;
+    foreground_function_ = foreground;
+}
+
+void application::set_script_function_ex(std::string_view restart, std::string_view back_key, std::string_view)
+{
+    restart_function_ = restart;
+    back_key_function_ = back_key;
+}
+
+void application::register_remote_notification(int, std::string_view on_success, std::string_view on_failure)
+{
+    remote_success_function_ = on_success;
+    remote_failure_function_ = on_failure;
+}
+
+void application::on_register_remote_notifications_success(const char* token)
+{
+    script_common_call_func(remote_success_function_, token);
+}
+
+void application::on_register_remote_notifications_fail(const char* error)
+{
+    script_common_call_func(remote_failure_function_, error);
+}
+
+// The scene
+
+void application::set_scene_size(float width, float height)
+{
+    scene_size_ = {width, height};
+    if (scene_)
+        scene_->set_content_size(scene_size_);
+}
+
+void application::set_scene_scale(float x, float y)
+{
+    scene_scale_ = {x, y};
+    if (scene_)
+        scene_->set_node_scale(x, y);
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+// The openers of the application's script modules. Each leaves a global table of its module's name.
+#pragma once
+
+struct lua_State;
+
+int luaopen_sapp(lua_State* L);
+int luaopen_gtime(lua_State* L);
+int luaopen_gscript(lua_State* L);
+int luaopen_sound(lua_State* L);
+int luaopen_sweb(lua_State* L);
+int luaopen_snotif(lua_State* L);
+int luaopen_ggamecenter(lua_State* L);
+
+/// The application does not open these three.
+int luaopen_spicker(lua_State* L);
+int luaopen_gweixin(lua_State* L);
+int luaopen_gweibo(lua_State* L);
