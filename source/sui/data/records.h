@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sui/data/sdata.h"
+#include "sui/texture/stexture.h"
 
 namespace sui
 {
@@ -14,6 +15,8 @@ class sdata_image final : public sdata
 {
 public:
     using sdata::sdata;
+
+    clib::ref<stexture> texture;
 
     /// The part of the texture that is shown, in its pixels.
     std::int32_t texture_x = 0;

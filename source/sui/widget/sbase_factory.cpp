@@ -4,6 +4,8 @@
 #include "sui/widget/sbutton.h"
 #include "sui/widget/scheckbox.h"
 #include "sui/widget/shapes.h"
+#include "sui/widget/simage.h"
+#include "sui/widget/slabel.h"
 
 #include <algorithm>
 
@@ -63,6 +65,10 @@ clib::ref<sbase> sbase_factory::create_sbase(sui_type type)
 {
     switch (type)
     {
+    case sui_type_image:
+        return clib::make_ref<simage>();
+    case sui_type_label:
+        return clib::make_ref<slabel>();
     case sui_type_line:
         return clib::make_ref<sline>();
     case sui_type_component:
