@@ -115,3 +115,41 @@ void java_vm::throw_pending_exception()
 }
 
 } // namespace desktop
+
+#ifdef FENRA_SANITIZED
+
+// What the sanitizers must know of any program with a JVM in it. They look these functions up by name.
+#pragma GCC visibility push(default)
+
+/// The VM takes segmentation faults in the normal course of running Java code, and reports the real ones itself.
+extern "C" const char* __asan_default_options()
+{
+    return "handle_segv=0";
+}
+
+/// The VM never frees what it has. Its allocator is named, since its library is on the stack of every native call.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:os::malloc\n"
+           "leak:os::realloc\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __tsan_default_options()
+{
+    return "handle_segv=0";
+}
+
+/// The VM and the GL driver synchronise in ways that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libjvm.so\n";
+}
+
+#pragma GCC visibility pop
+
+#endif
