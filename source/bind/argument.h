@@ -110,6 +110,7 @@ template <> inline constexpr const char* number_name<int> = "int";
 template <> inline constexpr const char* number_name<short> = "short";
 template <> inline constexpr const char* number_name<long32> = "long";
 template <> inline constexpr const char* number_name<std::int64_t> = "long long";
+template <> inline constexpr const char* number_name<std::uint64_t> = "unsigned long long";
 template <> inline constexpr const char* number_name<unsigned int> = "unsigned int";
 template <> inline constexpr const char* number_name<unsigned short> = "unsigned short";
 template <> inline constexpr const char* number_name<unsigned char> = "unsigned char";
@@ -169,10 +170,10 @@ struct argument<T> : value_argument<T>
     {
         if constexpr (std::is_floating_point_v<T>)
             return static_cast<T>(lua_tonumber(L, index));
+        else if constexpr (sizeof(T) == sizeof(std::int64_t))
+            return clib::saturate<T>(lua_tonumber(L, index));
         else if constexpr (std::is_unsigned_v<T>)
             return static_cast<T>(to_unsigned(L, index));
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            return clib::saturate<T>(lua_tonumber(L, index));
         else
             return static_cast<T>(clib::saturate<std::int32_t>(lua_tonumber(L, index)));
     }
