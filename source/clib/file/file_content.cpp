@@ -1,5 +1,6 @@
 #include "clib/file/file_content.h"
 
+#include "clib/data/sio_buffers.h"
 #include "clib/file/file_chunk.h"
 #include "clib/file/file_db_manager.h"
 
@@ -52,6 +53,13 @@ file_content file_content::load_from_pack(std::string_view name)
         const std::uint8_t* start = entry->get_data_ref(0, size, usable);
         content.holder_ = entry;
         content.bytes_ = {start, usable};
+    }
+    else if (size <= gfile_map::get_page_size())
+    {
+        // Joining the two halves costs far less than a mapping of its own.
+        const auto joined = sio_bytearray::create(size);
+        content.holder_ = joined;
+        content.bytes_ = {joined->get_data(), entry->get_data(0, {joined->get_data(), size})};
     }
     else if (const ref<gmap_region> region = pack->get_map_region(entry->get_file_des().offset, size))
     {
