@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <random>
 
 namespace
@@ -15,7 +14,7 @@ namespace
 constexpr std::size_t entry_count = 10000;
 constexpr std::size_t entry_size = 4096;
 
-using entry_buffer = std::array<std::uint8_t, entry_size>;
+using entry_buffer = std::vector<std::uint8_t>;
 
 /// The same contents twice: as entries of the pack, and as files of their own.
 struct resources
@@ -43,7 +42,7 @@ void read_at_random(benchmark::State& state, std::vector<std::string> resources:
                     void (*read)(const std::string&, entry_buffer&))
 {
     static const resources shared;
-    entry_buffer buffer{};
+    entry_buffer buffer(entry_size);
     for (const std::string& name : shared.*which)
         read(name, buffer);
 
@@ -51,7 +50,7 @@ void read_at_random(benchmark::State& state, std::vector<std::string> resources:
     for ([[maybe_unused]] auto _ : state)
     {
         read((shared.*which)[random() % entry_count], buffer);
-        benchmark::DoNotOptimize(buffer);
+        benchmark::DoNotOptimize(buffer.data());
     }
 }
 

@@ -43,11 +43,15 @@ constexpr float progress_game_started = 4.0f;
 constexpr lua_CFunction module_openers[] = {
     // clang-format off
     luaopen_sapp,
+    luaopen_guntil,
     luaopen_gtime,
     luaopen_gscript,
     luaopen_sound,
+    luaopen_gbuff,
+    luaopen_gfile,
     luaopen_sweb,
     luaopen_snotif,
+    luaopen_sbinary,
     luaopen_ggamecenter,
     // clang-format on
 };

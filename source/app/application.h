@@ -16,6 +16,7 @@ namespace app
 class application : public virtual clib::object, public engine::keypad_delegate
 {
 public:
+    /// The one that runs. Scripts can construct others, which never do.
     static application& get_instance();
 
     void init_path_system();
@@ -77,8 +78,6 @@ public:
     void onzip_resource_file() {}
 
 private:
-    application() = default;
-
     void init_sceen();
     void init_game();
 

@@ -1,5 +1,5 @@
-// The way to read a whole file: its bytes in place, mapped from disk or from the resource pack. Any thread may load
-// one, and hand it to another.
+// The way to read a whole file: its bytes, mapped from disk or from the resource pack. Any thread may load one, and
+// hand it to another.
 #pragma once
 
 #include "clib/file/file_util.h"
