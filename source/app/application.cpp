@@ -21,6 +21,8 @@
 #include "clib/time/process.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
+#include "sui/texture/reload_texture_manager.h"
+#include "sui/texture/sui_release_manager.h"
 
 #include <utility>
 
@@ -31,6 +33,7 @@ namespace
 
 constexpr const char* start_script = "logic/e.sd";
 constexpr int collector_step_size = 70;
+constexpr int texture_rebuild_ms = 22;
 constexpr int task_threads = 1;
 constexpr std::uint32_t task_interval_ms = 2;
 
@@ -143,19 +146,30 @@ void application::update(float seconds)
     if (take_pending_resume())
         resume();
     update_first_start();
+    if (loading_screen_)
+        loading_screen_->turn_spinner();
     script_engine().collect_garbage(LUA_GCSTEP, collector_step_size);
 }
 
 void application::update_first_start()
 {
     const float progress = onzip_get_process();
-    if (progress == progress_extracted)
+    if (progress < progress_extracted)
+    {
+        if (!loading_screen_)
+            loading_screen_.emplace();
+        loading_screen_->show_progress(progress);
+    }
+    else if (progress == progress_extracted)
     {
         onzip_set_process(progress_shown_complete);
+        if (loading_screen_)
+            loading_screen_->show_complete();
     }
     else if (progress == progress_shown_complete)
     {
         onzip_set_process(progress_game_started);
+        loading_screen_.reset();
         start_game();
     }
 }
@@ -199,13 +213,19 @@ bool application::take_pending_resume()
 
 void application::resume()
 {
-    call_script(restart_function_);
+    if (!restart_function_.empty())
+        return call_script(restart_function_); // which rebuilds the textures itself
+
+    sui::reload_texture_manager& textures = sui::reload_texture_manager::get_instance();
+    textures.reload_all_textures();
+    textures.smooth_reload_all_textures(texture_rebuild_ms, "", "");
 }
 
 void application::on_memory_warning()
 {
     clib::memory_manager::get_instance().release_idle_memory();
     script_engine().collect_garbage(LUA_GCCOLLECT);
+    sui::sui_release_manager::get_instance().clear();
 }
 
 // Teardown
@@ -221,6 +241,7 @@ void application::on_exit()
     stop_extraction();
     clib::task_manager::get_instance().dispose();
 
+    loading_screen_.reset();
     scene_.reset();
     script_engine().collect_garbage(LUA_GCCOLLECT);
     clib::script_engine_manager::get_instance().release_all();

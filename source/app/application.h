@@ -2,6 +2,7 @@
 // GL thread only, except where a declaration says otherwise.
 #pragma once
 
+#include "app/loading_screen.h"
 #include "clib/memory/containers.h"
 #include "clib/memory/object.h"
 #include "engine/director/application_delegate.h"
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace app
 {
@@ -96,6 +98,7 @@ private:
     clib::ref<engine::scene> scene_;
     engine::size scene_size_;
     engine::point scene_scale_{1, 1};
+    std::optional<loading_screen> loading_screen_;
 
     clib::string background_function_;
     clib::string foreground_function_;

@@ -12,11 +12,14 @@ int luaopen_sui(lua_State* L)
     luaopen_sabstract(L);
     luaopen_sbase(L);
     luaopen_scircle(L);
+    luaopen_simage(L);
+    luaopen_slabel(L);
     luaopen_srectangle(L);
     luaopen_scomponent(L);
     luaopen_sbutton(L);
     luaopen_scheckbox(L);
     luaopen_sline(L);
+    luaopen_sfont_util(L);
     luaopen_smanager(L);
     return 1;
 }

@@ -3,6 +3,8 @@
 #include "bind/handle.h"
 #include "sui/widget/sbutton.h"
 #include "sui/widget/shapes.h"
+#include "sui/widget/simage.h"
+#include "sui/widget/slabel.h"
 
 namespace swrap
 {
@@ -25,6 +27,10 @@ int lua_push_sbase(lua_State* L, sui::sbase* widget)
 
     switch (widget->get_type())
     {
+    case sui::sui_type_image:
+        return push_as<sui::simage>(L, widget);
+    case sui::sui_type_label:
+        return push_as<sui::slabel>(L, widget);
     case sui::sui_type_line:
         return push_as<sui::sline>(L, widget);
     case sui::sui_type_component:

@@ -2,6 +2,10 @@
 
 #include "bind/module.h"
 #include "clib/log/log.h"
+#include "sui/texture/reload_texture_manager.h"
+#include "sui/texture/stexture_manager.h"
+#include "sui/texture/texture_factory.h"
+#include "sui/widget/slabel.h"
 #include "swrap/modules.h"
 #include "swrap/push_widget.h"
 
@@ -40,6 +44,49 @@ void declare_clocks(bind::module& module)
         .function<[] { return smanager::get_instance().get_ui_tick_rate(); }>("get_ui_tick_rate");
 }
 
+void set_stexture_enable_lazy(bool lazy, int work_time)
+{
+    sui::stexture_manager::get_instance().set_lazy_load(lazy);
+    sui::stexture_manager::get_instance().set_work_time(work_time);
+}
+
+int get_stexture_enable_lazy(lua_State* L)
+{
+    lua_pushboolean(L, sui::stexture_manager::get_instance().is_lazy_load());
+    lua_pushinteger(L, sui::stexture_manager::get_instance().get_work_time());
+    return 2;
+}
+
+void smooth_reload_all_textures(int budget, std::string_view progress, std::string_view complete)
+{
+    sui::reload_texture_manager::get_instance().smooth_reload_all_textures(budget, progress, complete);
+}
+
+void declare_texture_settings(bind::module& module)
+{
+    using sui::texture_factory;
+
+    module.function<&set_stexture_enable_lazy>("set_stexture_enable_lazy")
+        .native<&get_stexture_enable_lazy>("get_stexture_enable_lazy")
+        .function<[](int time) { texture_factory::get_instance().set_work_time(time); }>("set_tex_factory_time")
+        .function<[] { return texture_factory::get_instance().get_work_time(); }>("get_tex_factory_time")
+        .function<[] { sui::reload_texture_manager::get_instance().reload_all_textures(); }>("reload_all_textures")
+        .function<&smooth_reload_all_textures>("smooth_reload_all_textures");
+}
+
+void declare_font_settings(bind::module& module)
+{
+    using fonts = sui::font_resources_manager;
+
+    module.constant("slabel_encode_utf8", sui::slabel_encode_utf8)
+        .constant("slabel_encode_gbk", sui::slabel_encode_gbk)
+        .function<[](sui::slabel_encode mode) { sui::slabel::base_encode = mode; }>("set_font_encode")
+        .function<[](unsigned time) { fonts::get_instance().set_keep_time(time); }>("set_font_lazy_destroy_time")
+        .function<[](std::string_view name) { fonts::get_instance().set_default_font_name(name); }, bind::text_or_skip>(
+            "set_default_font_name")
+        .function<[](bool linear) { sui::font_texture::is_linear = linear; }>("set_font_texture_linear");
+}
+
 void declare_class(bind::module& module)
 {
     module.type<smanager, sui::sabstract>("smanager")
@@ -74,6 +121,8 @@ int luaopen_smanager(lua_State* L)
         .native<&load_lib>("load_lib")
         .native<&down_lib>("down_lib");
     declare_clocks(module);
+    declare_texture_settings(module);
+    declare_font_settings(module);
     declare_class(module);
     return module.open();
 }

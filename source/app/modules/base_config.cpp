@@ -4,6 +4,9 @@
 #include "clib/math/saturate.h"
 #include "clib/memory/containers.h"
 #include "engine/director/director.h"
+#include "sui/font/font_resources_manager.h"
+#include "sui/texture/stexture_manager.h"
+#include "sui/texture/texture_factory.h"
 
 #include <optional>
 
@@ -36,6 +39,17 @@ std::optional<T> field(lua_State* L, const char* key)
     return value;
 }
 
+/// The two keys act only together.
+void configure_lazy_loading(lua_State* L)
+{
+    const auto lazy = field<bool>(L, "stexture_lazy_load");
+    const auto time = field<int>(L, "stexture_lazy_work_time");
+    if (!lazy || !time)
+        return;
+    sui::stexture_manager::get_instance().set_lazy_load(*lazy);
+    sui::stexture_manager::get_instance().set_work_time(*time);
+}
+
 } // namespace
 
 void set_fps(int fps)
@@ -50,8 +64,15 @@ int set_base_config(lua_State* L)
     if (!lua_istable(L, 1))
         bind::raise(L, "set_base_config: argument is not table");
 
+    if (const auto time = field<int>(L, "texure_factory_work_time"))
+        sui::texture_factory::get_instance().set_work_time(*time);
     if (const auto fps = field<int>(L, "fps"))
         set_fps(*fps);
+    configure_lazy_loading(L);
+    if (const auto time = field<int>(L, "sfont_texture_lazy_destroy_time"))
+        sui::font_resources_manager::get_instance().set_keep_time(static_cast<std::uint32_t>(*time));
+    if (const auto name = field<clib::string>(L, "sfont_default_font_name"))
+        sui::font_resources_manager::get_instance().set_default_font_name(*name);
     return 1;
 }
 

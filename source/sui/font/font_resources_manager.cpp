@@ -99,7 +99,7 @@ bool font_resources_manager::has_expired(font_texture_data& data, std::uint64_t 
         return false;
     }
     data.idle_since = data.idle_since.value_or(now);
-    return static_cast<std::int64_t>(now - *data.idle_since) >= keep_time_;
+    return now - *data.idle_since >= keep_time_;
 }
 
 void font_resources_manager::clear()

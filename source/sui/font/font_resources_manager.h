@@ -49,8 +49,8 @@ public:
     void clear();
 
     /// In milliseconds.
-    void set_keep_time(std::int32_t milliseconds) { keep_time_ = milliseconds; }
-    std::int32_t get_keep_time() const { return keep_time_; }
+    void set_keep_time(std::uint32_t milliseconds) { keep_time_ = milliseconds; }
+    std::uint32_t get_keep_time() const { return keep_time_; }
 
     /// Glyphs that are already cached stay as they are.
     void set_default_font_name(std::string_view name) { default_font_name_ = name; }
@@ -85,7 +85,7 @@ private:
     std::optional<std::string_view> get_device_font() const;
     bool has_expired(font_texture_data& data, std::uint64_t now) const;
 
-    std::int32_t keep_time_ = 15000;
+    std::uint32_t keep_time_ = 15000;
     clib::string default_font_name_ = "Thonburi-Bold";
     std::map<std::int32_t, font_texture_data> atlases_; ///< by pid
     clib::map<cache_key, font_item_data> glyphs_;
