@@ -3,6 +3,7 @@
 #include "app/extraction.h"
 #include "app/jni_bridge.h"
 #include "app/modules/modules.h"
+#include "app/netprocess.h"
 #include "app/platform_events.h"
 #include "app/script_timer.h"
 #include "app/services/device_records.h"
@@ -15,14 +16,18 @@
 #include "clib/log/log.h"
 #include "clib/math/saturate.h"
 #include "clib/memory/memory_manager.h"
+#include "clib/net/net_manager.h"
 #include "clib/script/script_engine_manager.h"
 #include "clib/script/script_manager.h"
 #include "clib/task/task_manager.h"
 #include "clib/time/process.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
+#include "snet/nmodule_manager.h"
+#include "snet/nstruct.h"
 #include "sui/texture/reload_texture_manager.h"
 #include "sui/texture/sui_release_manager.h"
+#include "upfile/upfile_manager.h"
 
 #include <utility>
 
@@ -34,6 +39,9 @@ namespace
 constexpr const char* start_script = "logic/e.sd";
 constexpr int collector_step_size = 70;
 constexpr int texture_rebuild_ms = 22;
+constexpr std::uint32_t network_services = 1;
+constexpr std::uint32_t threads_per_network_service = 1;
+constexpr std::int32_t background_connection_ms = 120000;
 constexpr int task_threads = 1;
 constexpr std::uint32_t task_interval_ms = 2;
 
@@ -47,12 +55,14 @@ constexpr lua_CFunction module_openers[] = {
     // clang-format off
     luaopen_sapp,
     luaopen_guntil,
+    luaopen_gnet,
     luaopen_gtime,
     luaopen_gscript,
     luaopen_sound,
     luaopen_gbuff,
     luaopen_gfile,
     luaopen_sweb,
+    luaopen_supdate_file,
     luaopen_snotif,
     luaopen_sbinary,
     luaopen_ggamecenter,
@@ -74,6 +84,10 @@ void open_resource_pack()
 }
 
 } // namespace
+
+application::application() = default;
+
+application::~application() = default;
 
 application& application::get_instance()
 {
@@ -121,8 +135,20 @@ void application::init_sceen()
     engine::director::get_instance().run_scene(scene_);
 }
 
+void application::init_net()
+{
+    const auto manager = clib::make_ref<clib::net_manager>();
+    manager->init(network_services, threads_per_network_service);
+    manager->start_run();
+    clib::snet::nmodule_manager::get_instance().set_process(clib::make_ref<netprocess>().get());
+
+    const std::lock_guard lock{life_cycle_mutex_};
+    net_manager_ = manager;
+}
+
 void application::init_game()
 {
+    init_net();
     clib::task_manager::get_instance().init(task_threads, task_interval_ms);
 }
 
@@ -142,6 +168,8 @@ void application::update(float seconds)
     run_platform_events();
     clib::task_manager::get_instance().front_update();
     clib::process_manager::get_instance().update(whole_seconds);
+    if (net_manager_)
+        net_manager_->update(whole_seconds);
     clib::script_manager::get_instance().update(seconds);
     if (take_pending_resume())
         resume();
@@ -188,6 +216,8 @@ void application::on_stop()
     const std::lock_guard lock{life_cycle_mutex_};
     stopped_ = true;
     restarted_ = false;
+    if (net_manager_)
+        net_manager_->lazy_stop(background_connection_ms);
 }
 
 void application::on_restart()
@@ -206,9 +236,12 @@ bool application::take_pending_resume()
 {
     const std::lock_guard lock{life_cycle_mutex_};
     const bool due = stopped_ ? restarted_ : context_lost_;
-    if (due)
-        stopped_ = restarted_ = context_lost_ = false;
-    return due;
+    if (!due)
+        return false;
+    stopped_ = restarted_ = context_lost_ = false;
+    if (net_manager_) // under the lock, or it could cancel the lazy stop of a stop that is just arriving
+        net_manager_->start_run();
+    return true;
 }
 
 void application::resume()
@@ -235,6 +268,18 @@ void application::quit()
     engine::director::get_instance().end();
 }
 
+void application::end_net()
+{
+    upfile::upfile_manager::get_instance().dispose();
+    clib::snet::nmodule_manager::get_instance().set_process(nullptr);
+    clib::snet::nmodule_manager::get_instance().clear();
+    clib::snet::nstruct_manager::get_instance().clear();
+
+    const std::lock_guard lock{life_cycle_mutex_};
+    if (net_manager_)
+        std::exchange(net_manager_, nullptr)->dispose();
+}
+
 void application::on_exit()
 {
     // Threads first: they use much of what follows.
@@ -247,6 +292,7 @@ void application::on_exit()
     clib::script_engine_manager::get_instance().release_all();
     engine::audio_engine::get_instance().end(); // after the scripts, whose finalisers may still play a sound
     script_timer_manager::get_instance().dispose();
+    end_net();
     clib::config::simply_config_.save_changes();
     clib::file_db_manager::get_instance().dispose();
 }

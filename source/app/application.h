@@ -12,12 +12,20 @@
 #include <mutex>
 #include <optional>
 
+namespace clib
+{
+class net_manager;
+}
+
 namespace app
 {
 
 class application : public virtual clib::object, public engine::keypad_delegate
 {
 public:
+    application();
+    ~application() override;
+
     /// The one that runs. Scripts can construct others, which never do.
     static application& get_instance();
 
@@ -71,6 +79,9 @@ public:
     void set_scene_scale(float x, float y);
     engine::scene* get_scene() const { return scene_.get(); }
 
+    /// Null while the first script runs, and after the teardown.
+    clib::net_manager* get_net_manager() const { return net_manager_.get(); }
+
     /// How far the first start has come: below 1 while the assets are extracted, and 1 when that is done. The frame
     /// then takes it further. Any thread.
     static void onzip_set_process(float progress) { onzip_process_num_ = progress; }
@@ -82,6 +93,8 @@ public:
 private:
     void init_sceen();
     void init_game();
+    void init_net();
+    void end_net();
 
     bool take_pending_resume();
     void resume();
@@ -94,6 +107,7 @@ private:
     bool stopped_ = false;
     bool restarted_ = false;
     bool context_lost_ = false;
+    clib::ref<clib::net_manager> net_manager_; // replaced under the mutex, since a stop comes on any thread
 
     clib::ref<engine::scene> scene_;
     engine::size scene_size_;

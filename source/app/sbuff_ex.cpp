@@ -1,6 +1,7 @@
 #include "app/sbuff_ex.h"
 
 #include "clib/math/saturate.h"
+#include "clib/script/sio_lua.h"
 
 #include <lua.hpp>
 
@@ -106,32 +107,15 @@ void sbuff_ex::push_data_to_lua(const clib::sio_data_buf& value, int depth)
 {
     switch (value.get_type())
     {
-    case clib::SIO_BOOL:
-        return lua_pushboolean(state_, value.as<bool>());
-    case clib::SIO_CHAR:
-        return lua_pushnumber(state_, value.as<std::int8_t>());
-    case clib::SIO_SHORT:
-        return lua_pushnumber(state_, value.as<std::int16_t>());
-    case clib::SIO_UCHAR:
-    case clib::SIO_USHORT:
-    case clib::SIO_INT:
-    case clib::SIO_UINT:
-        return lua_pushnumber(state_, value.as<std::int32_t>());
-    case clib::SIO_INT64:
     case clib::SIO_UINT64:
         return lua_pushnumber(state_, static_cast<lua_Number>(value.as<std::int64_t>()));
-    case clib::SIO_FLOAT:
-        return lua_pushnumber(state_, value.as<float>());
-    case clib::SIO_DOUBLE:
-        return lua_pushnumber(state_, value.as<double>());
-    case clib::SIO_STRING:
-    case clib::SIO_LIST: // lists are not converted: they read as the empty text
-        return lua_pushstring(state_, value.get_string());
+    case clib::SIO_LIST: // lists are not converted
+        return lua_pushliteral(state_, "");
     case clib::SIO_MAP:
         return push_map_to_lua(*value.get_map_reader(), depth + 1);
-    case clib::SIO_BYTES:
-    case clib::SIO_POINTER:
-        return lua_pushnil(state_);
+    default:
+        if (!clib::push_plain_value(state_, value))
+            lua_pushnil(state_);
     }
 }
 

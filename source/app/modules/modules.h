@@ -5,12 +5,14 @@ struct lua_State;
 
 int luaopen_sapp(lua_State* L);
 int luaopen_guntil(lua_State* L);
+int luaopen_gnet(lua_State* L);
 int luaopen_gtime(lua_State* L);
 int luaopen_gscript(lua_State* L);
 int luaopen_sound(lua_State* L);
 int luaopen_gbuff(lua_State* L);
 int luaopen_gfile(lua_State* L);
 int luaopen_sweb(lua_State* L);
+int luaopen_supdate_file(lua_State* L);
 int luaopen_snotif(lua_State* L);
 int luaopen_sbinary(lua_State* L);
 int luaopen_ggamecenter(lua_State* L);

@@ -1,5 +1,6 @@
 #include "clib/net/client.h"
 
+#include "clib/memory/optional_text.h"
 #include "clib/net/factory.h"
 #include "clib/net/iclient_manager.h"
 #include "clib/net/ihandle.h"
@@ -88,10 +89,8 @@ bool client::connect(const char* host, const char* port)
 
 bool client::asyc_connect(const char* host, const char* port)
 {
-    if (host)
-        host_ = host;
-    if (port)
-        port_ = port;
+    assign_unless_null(host_, host);
+    assign_unless_null(port_, port);
     if (host_.empty() || port_.empty())
         return false;
     vector<tcp_endpoint> endpoints = prepare_connect(host_, port_);
