@@ -116,40 +116,46 @@ void java_vm::throw_pending_exception()
 
 } // namespace desktop
 
-#ifdef FENRA_SANITIZED
-
 // What the sanitizers must know of any program with a JVM in it. They look these functions up by name.
 #pragma GCC visibility push(default)
+
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" void __lsan_do_leak_check();
+
+/// The check must come before the libraries are finalised, when the GL driver is unloaded with its tables unfreed.
+[[maybe_unused]] static const int leak_check_registration = std::atexit(__lsan_do_leak_check);
 
 /// The VM takes segmentation faults in the normal course of running Java code, and reports the real ones itself.
 extern "C" const char* __asan_default_options()
 {
-    return "handle_segv=0";
+    return "handle_segv=0:print_suppressions=0";
 }
 
-/// The VM never frees what it has. Its allocator is named, since its library is on the stack of every native call.
+/// What the VM and the desktop's message bus never free. The VM's allocator is named and not its library, which is on
+/// the stack of every native call and so would hide our own leaks.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:os::malloc\n"
-           "leak:os::realloc\n";
+           "leak:os::realloc\n"
+           "leak:libzip.so\n"
+           "leak:libdbus-1.so\n";
 }
 
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
+#endif
+#ifdef __SANITIZE_THREAD__
 
 extern "C" const char* __tsan_default_options()
 {
     return "handle_segv=0";
 }
 
-/// The VM and the GL driver synchronise in ways that the sanitizer cannot see.
+/// The VM synchronises its threads in ways that the sanitizer cannot see.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "called_from_lib:libjvm.so\n";
 }
 
-#pragma GCC visibility pop
-
 #endif
+
+#pragma GCC visibility pop

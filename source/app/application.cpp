@@ -59,6 +59,7 @@ constexpr lua_CFunction module_openers[] = {
     luaopen_gtime,
     luaopen_gscript,
     luaopen_sound,
+    luaopen_s_system,
     luaopen_gbuff,
     luaopen_gfile,
     luaopen_sweb,

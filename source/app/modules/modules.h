@@ -9,6 +9,7 @@ int luaopen_gnet(lua_State* L);
 int luaopen_gtime(lua_State* L);
 int luaopen_gscript(lua_State* L);
 int luaopen_sound(lua_State* L);
+int luaopen_s_system(lua_State* L);
 int luaopen_gbuff(lua_State* L);
 int luaopen_gfile(lua_State* L);
 int luaopen_sweb(lua_State* L);
