@@ -109,8 +109,8 @@ TEST_F(component, starting_and_stopping_reach_the_shown_children)
         {"outer:show()", "true,false"},
         {"outer:frame(1)", "false,true"},
         {"outer:remove_child(waiting)", "false,false"},
-        {"outer:frame(0) outer:hide() shown:start_run() outer = nil", "true,false"},
-        {"collectgarbage()", "false,false"},
+        {"outer:frame(0) outer:hide() shown:start_run()", "true,false"},
+        {"outer = nil collectgarbage()", "false,false"},
     };
     for (const auto& [script, expected] : steps)
     {
