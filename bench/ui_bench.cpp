@@ -1,9 +1,9 @@
 // The UI's update and drawing pass, up to where the frame is handed to the GPU.
 #include "engine/render/renderer.h"
 #include "sui/lifecycle.h"
+#include "sui/widget/scomponent.h"
 #include "sui/widget/shapes.h"
 #include "sui/widget/smanager.h"
-#include "sui/widget/scomponent.h"
 #include "support/comparison.h"
 
 namespace

@@ -37,7 +37,10 @@ std::vector<std::string> fuzz::seeds()
     library.elements = {
         ui::image("image", 0, 0, 0, 4, 4),
         ui::font("font", 12, white),
-        ui::element{kind::component, "film"}.size(50, 50).touchable().plays(1, 2)
+        ui::element{kind::component, "film"}
+            .size(50, 50)
+            .touchable()
+            .plays(1, 2)
             .frame({{kind::image, 0}, ui::label(1, "text", 40, 20), ui::line(0, 0, 9, 9, green)})
             .frame({marker, {kind::component, "input:film"}, {kind::button, "other:film"}}),
     };
@@ -47,7 +50,8 @@ std::vector<std::string> fuzz::seeds()
         const auto type = static_cast<kind>(code);
         ui::element element = filled(ui::element{type, "e"}.size(40, 30).touchable(), 18, 47).frame({marker});
         library.elements = {element.set(28, type == kind::list ? indicator : marker.as_field()),
-                            ui::element{kind::component, "top"}.size(99, 99).touchable().frame({filled(ui::painter{type, 0}.touchable(), 25, 31)})};
+                            ui::element{kind::component, "top"}.size(99, 99).touchable().frame(
+                                {filled(ui::painter{type, 0}.touchable(), 25, 31)})};
         bodies.push_back(library.bytes().substr(header_size));
     }
     return bodies;

@@ -25,8 +25,11 @@
 #include "engine/director/director.h"
 #include "snet/nmodule_manager.h"
 #include "snet/nstruct.h"
+#include "sui/lifecycle.h"
 #include "sui/texture/reload_texture_manager.h"
 #include "sui/texture/sui_release_manager.h"
+#include "sui/widget/smanager.h"
+#include "swrap/modules.h"
 #include "upfile/upfile_manager.h"
 
 #include <utility>
@@ -37,6 +40,7 @@ namespace
 {
 
 constexpr const char* start_script = "logic/e.sd";
+constexpr const char* version_line = "version:20121119";
 constexpr int collector_step_size = 70;
 constexpr int texture_rebuild_ms = 22;
 constexpr std::uint32_t network_services = 1;
@@ -53,6 +57,7 @@ constexpr float progress_game_started = 4.0f;
 /// In this order: a module must follow those that hold its classes' bases.
 constexpr lua_CFunction module_openers[] = {
     // clang-format off
+    swrap::luaopen_sui,
     luaopen_sapp,
     luaopen_guntil,
     luaopen_gnet,
@@ -147,9 +152,19 @@ void application::init_net()
     net_manager_ = manager;
 }
 
+void application::init_view()
+{
+    sui::smanager& root = sui::smanager::get_instance();
+    scene_->add_child(root);
+    root.show_status();
+    root.init_event();
+    root.show_version(version_line);
+}
+
 void application::init_game()
 {
     init_net();
+    init_view();
     clib::task_manager::get_instance().init(task_threads, task_interval_ms);
 }
 
@@ -172,6 +187,7 @@ void application::update(float seconds)
     if (net_manager_)
         net_manager_->update(whole_seconds);
     clib::script_manager::get_instance().update(seconds);
+    sui::run_frame(seconds);
     if (take_pending_resume())
         resume();
     update_first_start();
@@ -293,6 +309,7 @@ void application::on_exit()
     clib::script_engine_manager::get_instance().release_all();
     engine::audio_engine::get_instance().end(); // after the scripts, whose finalisers may still play a sound
     script_timer_manager::get_instance().dispose();
+    sui::shut_down();
     end_net();
     clib::config::simply_config_.save_changes();
     clib::file_db_manager::get_instance().dispose();

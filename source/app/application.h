@@ -94,6 +94,7 @@ private:
     void init_sceen();
     void init_game();
     void init_net();
+    void init_view();
     void end_net();
 
     bool take_pending_resume();

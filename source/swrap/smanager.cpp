@@ -104,10 +104,9 @@ void declare_class(bind::module& module)
         .method<&smanager::set_draw_only>("set_draw_only")
         .method<&smanager::get_draw_only>("get_draw_only")
         .method<&smanager::clear_event>("clear_event")
-        // These three only check their arguments.
-        .method<[](smanager&, bool) {}>("set_is_show_status")
-        .method<[](smanager&, bool) {}>("set_is_show_director_status")
-        .method<[](smanager&, const char*) {}>("set_script_name");
+        .method<&smanager::set_is_show_status>("set_is_show_status")
+        .method<&smanager::set_is_show_director_status>("set_is_show_director_status")
+        .method<[](smanager&, const char*) {}>("set_script_name"); // nothing reads that name
 }
 
 } // namespace

@@ -31,7 +31,8 @@ TEST_F(ui_modules, errors_name_the_operation_as_scripts_know_it)
         {"sbase.get_parent(1)", "Error in sui::sbase.get_parent (arg 1), expected 'sui::sbase *' got 'number'"},
         {"sbase.get_parent(nil)", "Error in sbase.get_parent (arg 1), expected 'sui::sbase *' got 'nil'"},
         {"sbase.get_box_by_manager(nil)", "error in sbase.get_box_by_manager arg1, expected sbase * got nil"},
-        {"sline.set_points(w, {})", "Error in sui::sline.set_points (arg 1), expected 'sui::sline *' got 'sui::srectangle *'"},
+        {"sline.set_points(w, {})",
+         "Error in sui::sline.set_points (arg 1), expected 'sui::sline *' got 'sui::srectangle *'"},
         {"sline.set_points(l, 5)", "Error in sui::sline.set_points (arg 2), expected 'table' got 'number'"},
         {"smanager.load_lib()", "Error in sui::smanager::load_lib expected 1..1 args, got 0"},
         {"smanager.down_lib('a')", "Error in sui::smanager::down_lib expected 2..3 args, got 1"},
@@ -59,14 +60,17 @@ TEST_F(ui_modules, overload_errors_list_the_prototypes_in_their_declared_order)
         {"c:next_frame('x')", "scomponent_next_frame", "scomponent::next_frame", {"", u}},
         {"c:remove_child()", "scomponent_remove_child", "scomponent::remove_child", {u + "," + u, widget}},
         {"ui:show_sui()", "smanager_show_sui", "smanager::show_sui", {widget + "," + u, widget}},
-        {"c:add(0, true)", "scomponent_add", "scomponent::add",
+        {"c:add(0, true)",
+         "scomponent_add",
+         "scomponent::add",
          {u + "," + widget, u + "," + u + "," + widget, named + "," + widget + ",bool", named + "," + widget, named,
           named + ",char const *", u + "," + named + "," + widget + ",bool", u + "," + named + "," + widget,
           u + "," + named, u + "," + named + ",char const *"}},
     };
     for (const auto& [call, symbol, operation, parameters] : cases)
     {
-        std::string expected = "error: Wrong arguments for overloaded function '" + symbol + "'\n  Possible C/C++ prototypes are:\n";
+        std::string expected =
+            "error: Wrong arguments for overloaded function '" + symbol + "'\n  Possible C/C++ prototypes are:\n";
         for (const std::string& list : parameters)
             expected.append("    sui::").append(operation).append("(").append(list).append(")\n");
         EXPECT_EQ(lua.run(call), expected);
@@ -76,17 +80,20 @@ TEST_F(ui_modules, overload_errors_list_the_prototypes_in_their_declared_order)
 TEST_F(ui_modules, new_objects_have_their_defaults)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"w:get_frame_count(), w:get_cur_frame(), w:get_rep_count(), w:is_run(), w:next_frame(3)", "1,1,4294967295,true,true"},
+        {"w:get_frame_count(), w:get_cur_frame(), w:get_rep_count(), w:is_run(), w:next_frame(3)",
+         "1,1,4294967295,true,true"},
         {"w:get_filter_by_scene(), w:get_filter_by_screen(), w:is_show(), w:get_alpha()", "true,false,true,255"},
         {"c:get_delay(), c:get_rep_count(), c:is_run(), c:get_type()", "120,4294967295,false,6"},
-        {"l:get_line_width(), l:get_line_color(), w:get_border_width(), scircle.create_scircle():get_segment()", "1,0,1,36"},
+        {"l:get_line_width(), l:get_line_color(), w:get_border_width(), scircle.create_scircle():get_segment()",
+         "1,0,1,36"},
         {"p.x, sbase.srect().height, sbase.sui_text_layout_middle, sbase.sui_type_conveyor", "0,0,32,18"},
         {"swig_type(scheckbox.create_scheckbox()), scheckbox.create_scheckbox():get_type()", "sui::scheckbox *,13"},
     };
     for (const auto& [expressions, expected] : cases)
         EXPECT_EQ(eval(expressions), expected) << expressions;
 
-    run("ui:set_filter_by_scene(false) ui:set_filter_by_screen(true) l = sline.create_sline() l:set_script_drag_enter('f')");
+    run("ui:set_filter_by_scene(false) ui:set_filter_by_screen(true) l = sline.create_sline() "
+        "l:set_script_drag_enter('f')");
     EXPECT_EQ(eval("l:get_filter_by_scene(), l:get_filter_by_screen(), l:receive_drag_event()"), "false,true,true");
 }
 

@@ -7,6 +7,7 @@
 #include "sui/font/font_resources_manager.h"
 #include "sui/texture/stexture_manager.h"
 #include "sui/texture/texture_factory.h"
+#include "sui/widget/smanager.h"
 
 #include <optional>
 
@@ -50,6 +51,21 @@ void configure_lazy_loading(lua_State* L)
     sui::stexture_manager::get_instance().set_work_time(*time);
 }
 
+void configure_ui_root(lua_State* L)
+{
+    sui::smanager& root = sui::smanager::get_instance();
+    if (const auto on = field<bool>(L, "sui_filter_by_scene"))
+        root.set_filter_by_scene(*on);
+    if (const auto on = field<bool>(L, "sui_filter_by_screen"))
+        root.set_filter_by_screen(*on);
+    if (const auto path = field<clib::string>(L, "sui_default_ui_path"))
+        root.set_default_ui_path(path->c_str());
+    if (const auto on = field<bool>(L, "sui_is_show_status_info"))
+        root.set_is_show_status(*on);
+    if (const auto on = field<bool>(L, "sui_is_show_director_status_info"))
+        root.set_is_show_director_status(*on);
+}
+
 } // namespace
 
 void set_fps(int fps)
@@ -73,6 +89,7 @@ int set_base_config(lua_State* L)
         sui::font_resources_manager::get_instance().set_keep_time(static_cast<std::uint32_t>(*time));
     if (const auto name = field<clib::string>(L, "sfont_default_font_name"))
         sui::font_resources_manager::get_instance().set_default_font_name(*name);
+    configure_ui_root(L);
     return 1;
 }
 

@@ -8,7 +8,11 @@ namespace sui
 void sdata_image::list_fields(clib::field_walk& field)
 {
     sdata::list_fields(field);
-    field.unused(18);
+    if (std::uint16_t index = 0; field(18, index) && get_library())
+    {
+        if (stexture* embedded = get_library()->get_texture(index))
+            texture = embedded;
+    }
     field(19, texture_x);
     field(20, texture_y);
     field(21, texture_width);

@@ -1,6 +1,7 @@
 #include "sui/data/sdata_library.h"
 
 #include "clib/file/file_header.h"
+#include "sui/texture/stexture_manager.h"
 
 #include <algorithm>
 
@@ -116,13 +117,20 @@ bool sdata_library::read_textures()
     if (!input_.read_uint(unused_length) || !input_.read_ushort(count))
         return false;
 
-    for (std::uint16_t index = 0; index < count; ++index)
+    clear_res();
+    while (textures_.size() < count)
     {
         std::uint8_t type = 0;
         std::uint32_t size = 0;
         if (!input_.read_uchar(type) || !input_.read_uint(size) || size > input_.avaible())
             return false;
+
+        // A lazy texture reads its bytes from the file again, so it needs to know where they lie.
+        const auto offset = static_cast<std::int64_t>(input_.get_current_offset());
+        const clib::byte_span bytes = input_.unread().first(size);
         input_.skip_point(size);
+        textures_.push_back(
+            stexture_manager::get_instance().load_texture_ex(bytes, stexture_type{type}, path_, offset));
     }
     return true;
 }
@@ -170,6 +178,11 @@ sdata* sdata_library::get_sdata(std::string_view name) const
     const auto found = std::ranges::find_if(records_, [&](const std::unique_ptr<sdata>& record)
                                             { return record && record->get_settings().name == name; });
     return found == records_.end() ? nullptr : found->get();
+}
+
+void sdata_library::clear_res()
+{
+    textures_.clear();
 }
 
 void sdata_library::hold(sdata_library& other)

@@ -8,6 +8,8 @@
 namespace sui
 {
 
+class stexture;
+
 class sdata_library final : public clib::refobject
 {
 public:
@@ -28,6 +30,12 @@ public:
     sdata* get_sdata(std::string_view name) const;
     sdata* get_sdata(std::size_t index) const { return index < records_.size() ? records_[index].get() : nullptr; }
 
+    /// The texture of that number; null when there is none.
+    stexture* get_texture(std::size_t index) const
+    {
+        return index < textures_.size() ? textures_[index].get() : nullptr;
+    }
+
     /// Keeps `other`, whose elements this library places, from being unloaded as unused.
     void hold(sdata_library& other);
 
@@ -35,6 +43,7 @@ public:
     void release_held() { held_.clear(); }
 
     void clear_data() { records_.clear(); }
+    void clear_res();
 
 private:
     using element_names = clib::map<std::uint16_t, clib::string>;
@@ -52,6 +61,7 @@ private:
     clib::string path_;
     clib::vector<clib::string> dependencies_;
     clib::vector<std::unique_ptr<sdata>> records_; ///< null where an element could not be read
+    clib::vector<clib::ref<stexture>> textures_;   ///< null where one could not be made
     clib::vector<clib::ref<sdata_library>> held_;
 
     clib::file_util::file_content file_; ///< open from `init` to the end of `load`

@@ -9,6 +9,7 @@
 #include "sui/widget/child_walk.h"
 #include "sui/widget/sbase_factory.h"
 #include "sui/widget/sdown_manager.h"
+#include "sui/widget/slabel.h"
 #include "sui/widget/stemp.h"
 
 namespace sui
@@ -25,8 +26,11 @@ smanager::smanager()
     set_filter_by_scene(true);
 }
 
+smanager::~smanager() = default;
+
 void smanager::clear()
 {
+    hide_status();
     seffect_manager::clear_all_effects();
     put_away(std::exchange(drag_, {}));
     current_item_.forget();
@@ -128,6 +132,31 @@ void smanager::visit(const draw_pass& pass)
         visit_each(normal_list_, children);
         visit_each(top_list_, children);
     }
+}
+
+void smanager::show_status()
+{
+    constexpr std::int32_t font_size = 24;
+    constexpr std::int32_t line_tops[] = {0, 28, 57, 86, 115};
+    if (!status_labels_.empty())
+        return;
+    for (const std::int32_t top : line_tops)
+    {
+        slabel& label = *status_labels_.emplace_back(clib::make_ref<slabel>());
+        label.set_font_size(font_size);
+        label.set_position(0, top);
+    }
+}
+
+void smanager::hide_status()
+{
+    status_labels_.clear();
+}
+
+void smanager::show_version(std::string_view text)
+{
+    if (!status_labels_.empty())
+        status_labels_.back()->set_text_utf8(text);
 }
 
 void smanager::add_update(sui_object* object)

@@ -10,6 +10,8 @@
 namespace sui
 {
 
+class slabel;
+
 class smanager final : public sabstract, public engine::node, private engine::touch_delegate
 {
 public:
@@ -49,6 +51,15 @@ public:
 
     void render() override;
     void visit(const draw_pass& pass);
+
+    /// Five status lines, of which the last holds the version. They are kept but not drawn.
+    void show_status();
+    void hide_status();
+    void show_version(std::string_view text);
+
+    /// Scripts and their configuration set these switches, which have no effect.
+    void set_is_show_status(bool /*on*/) {}
+    void set_is_show_director_status(bool /*on*/) {}
 
     // The frame and the clocks
 
@@ -136,6 +147,7 @@ private:
     };
 
     smanager();
+    ~smanager() override;
 
     bool queue(show_operation operation);
     void apply_show_operations();
@@ -158,6 +170,7 @@ private:
     widget_list top_list_;
     clib::vector<show_operation> show_operations_;
     clib::ref<sbase> draw_only_;
+    clib::vector<clib::ref<slabel>> status_labels_;
 
     update_list updated_;
     scaled_clock ui_clock_;

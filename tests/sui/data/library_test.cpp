@@ -35,9 +35,9 @@ TEST_F(library, is_read_from_these_bytes)
 {
     // A component of 10 x 8 with one empty frame, named "box" by the last section.
     const std::string body = "SUI" + hex("00") + "LIBS" + hex("d0 60 60") + "PAIN" + "ELEM" +
-                              hex("22000000  41 01  21 06  c0 61 19 61 03  61 02 51 0a  61 03 51 08"
-                                  "  61 17 d0 61 0a 61 01  c0 61 05 61 01 61 19 d0 60 60") +
-                              "NAME" + hex("0b000000 01000000 0300 626f78 0000");
+                             hex("22000000  41 01  21 06  c0 61 19 61 03  61 02 51 0a  61 03 51 08"
+                                 "  61 17 d0 61 0a 61 01  c0 61 05 61 01 61 19 d0 60 60") +
+                             "NAME" + hex("0b000000 01000000 0300 626f78 0000");
     files.ship("lit.sui", hex("2c00 0100") + u32(std::ssize(body)) + hex("02 00 0000") + std::string(32, '\0') + body);
     run("w = smanager.load_lib('lit:box')");
     EXPECT_EQ(eval("swig_type(w), w:get_name(), w:get_width(), w:get_height(), w:get_frame_count(), w:get_ref_count()"),
@@ -92,22 +92,30 @@ TEST_F(library, is_named_by_its_file_and_found_in_the_default_folder)
     for (const char* name : {"x:a", "x.sui:a", "ui/x:a", "other/x.sui:a"})
         EXPECT_EQ(eval(std::string{"smanager.load_lib('"} + name + "'):get_width()"), "3") << name;
 
-    EXPECT_EQ(eval("select('#', smanager.load_lib('x:')), select('#', smanager.load_lib({})), smanager.load_lib('x:c')"), "0,0");
+    EXPECT_EQ(
+        eval("select('#', smanager.load_lib('x:')), select('#', smanager.load_lib({})), smanager.load_lib('x:c')"),
+        "0,0");
     EXPECT_EQ(log.take(), "[UI ERROR] load default lib :x error \n[UI ERROR ]load lib x , element : c error \n");
     EXPECT_EQ(eval("ui:unload_lib(nil), ui:unload_lib('x'), smanager.load_lib('other/x:a')"), "false,true");
 }
 
 TEST_F(library, stays_loaded_while_it_is_used_and_goes_one_a_frame)
 {
-    const ui::element panel = ui::element{kind::component, "panel"}.frame({{kind::rectangle, "base:a"}, {kind::line, "top:line"}});
+    const ui::element panel =
+        ui::element{kind::component, "panel"}.frame({{kind::rectangle, "base:a"}, {kind::line, "top:line"}});
     files.ship("base.sui", ui::library{.dependencies = {"top"}, .elements = plain.elements}.bytes());
     files.ship("top.sui", ui::library{.dependencies = {"top", "base", "", "missing", "base"},
-                                      .elements = {panel, {kind::line, "line"}}}.bytes());
+                                      .elements = {panel, {kind::line, "line"}}}
+                              .bytes());
     run("w = smanager.load_lib('top:panel')");
     EXPECT_EQ(eval("sbase.find(w, 'a') ~= nil, sbase.find(w, 'line') ~= nil"), "true,true");
     EXPECT_EQ(registry.get_library("top")->get_dependencies().size(), 3U);
 
-    const auto loaded = [&] { step(); return std::pair{registry.contain("top"), registry.contain("base")}; };
+    const auto loaded = [&]
+    {
+        step();
+        return std::pair{registry.contain("top"), registry.contain("base")};
+    };
     run("w:clear_frame(0) collectgarbage()");
     EXPECT_EQ(loaded(), std::pair(true, true));
     run("w = nil collectgarbage()");
@@ -117,22 +125,43 @@ TEST_F(library, stays_loaded_while_it_is_used_and_goes_one_a_frame)
 
 TEST_F(library, painters_override_their_element)
 {
-    const ui::element button = ui::element{kind::button, "button"}.size(20, 10).box_offset(5, 0).on_begin("from_record").on_end("from_record");
-    files.ship("x.sui", ui::library{.elements = {button, ui::element{kind::component, "panel"}.size(160, 120).touchable().frame({
-                                                             ui::painter{kind::button, 0}.at(0, 0),
-                                                             ui::painter{kind::button, 0}.named("own").at(40, 0).scaled(2, 3).on_end("from_painter"),
-                                                             ui::painter{kind::circle, 0}.named("other_kind"),
-                                                         })}}.bytes());
+    const ui::element button =
+        ui::element{kind::button, "button"}.size(20, 10).box_offset(5, 0).on_begin("from_record").on_end("from_record");
+    files.ship(
+        "x.sui",
+        ui::library{.elements = {button, ui::element{kind::component, "panel"}.size(160, 120).touchable().frame({
+                                             ui::painter{kind::button, 0}.at(0, 0),
+                                             ui::painter{kind::button, 0}.named("own").at(40, 0).scaled(2, 3).on_end(
+                                                 "from_painter"),
+                                             ui::painter{kind::circle, 0}.named("other_kind"),
+                                         })}}
+            .bytes());
     run(R"(function from_record(event) note("record:" .. event.type) end
            function from_painter(event) note("painter:" .. event.type) end
            panel = smanager.load_lib('x:panel') panel:show())");
     step();
-    EXPECT_EQ(eval("sbase.find(panel, 'button'):receive_touch_event(), sbase.find(panel, 'other_kind'):get_width()"), "false,0");
+    EXPECT_EQ(eval("sbase.find(panel, 'button'):receive_touch_event(), sbase.find(panel, 'other_kind'):get_width()"),
+              "false,0");
     for (const engine::point outside : {engine::point{10, 5}, {49, 5}, {91, 5}, {60, 31}})
         tap(outside.x, outside.y);
     EXPECT_EQ(take_notes(), "");
     tap(90, 30);
     EXPECT_EQ(take_notes(), "record:begin painter:end");
+}
+
+TEST_F(library, images_show_the_textures_that_came_before_them)
+{
+    const ui::library pictures{.textures = {{"", 0}, {png(picture{2, 2, white}), 77}, {png(quadrants(8, 8))}},
+                               .elements = {ui::image("green", 2, 4, 0, 4, 4), ui::image("beyond", 3, 0, 0, 4, 4)}};
+    const std::string late =
+        pictures.opening() + pictures.element_section() + pictures.texture_section() + pictures.name_section();
+    files.pack({{"packed.sui", pictures.bytes()}});
+    files.ship("late.sui", headed(file_kind::ui_library, late));
+    run(R"(for x, name in ipairs{"packed:beyond", "late:green", "packed:green"} do
+               image = smanager.load_lib(name) image:set_position(x * 10, 0) image:show()
+           end)");
+    ASSERT_TRUE(step_until("image:get_res_width() == 4"));
+    EXPECT_TRUE(same_picture(draw(), picture{160, 120, black}.fill(30, 0, 4, 4, green)));
 }
 
 TEST_F(library, cannot_make_building_endless)

@@ -57,28 +57,29 @@ TEST(records, number_their_handlers_otherwise_than_painters)
     const auto in_order = [](const sui::widget_settings& settings)
     {
         std::string joined;
-        for (const handler event : {handler::touch_begin, handler::touch_move, handler::touch_end, handler::touch_cancel,
-                                    handler::drag_start, handler::drag_cancel, handler::drag_enter, handler::drag_out,
-                                    handler::drag_end})
+        for (const handler event :
+             {handler::touch_begin, handler::touch_move, handler::touch_end, handler::touch_cancel, handler::drag_start,
+              handler::drag_cancel, handler::drag_enter, handler::drag_out, handler::drag_end})
             joined.append(settings.handlers[event]).append(" ");
         return joined;
     };
     EXPECT_EQ(in_order(read<sui::sdata>(sui::sui_type_line, names).get_settings()), "8 10 11 9 12 13 14 15 16 ");
-    EXPECT_EQ(in_order(read<sui::spainter>(sui::sui_type_conveyor, names).get_settings()), "15 16 17 18 19 20 21 22 23 ");
+    EXPECT_EQ(in_order(read<sui::spainter>(sui::sui_type_conveyor, names).get_settings()),
+              "15 16 17 18 19 20 21 22 23 ");
 }
 
 TEST(records, take_low_bytes_keep_defaults_and_skip_unknown_fields)
 {
     const auto box = read<sui::sdata_textbox>(sui::sui_type_textbox, {{1, text("first")},
-                                                                     {99, text("unknown")},
-                                                                     {1, text("second")},
-                                                                     {2, int64(0x500000007)},
-                                                                     {3, text("no number")},
-                                                                     {4, list({int32(3)})},
-                                                                     {6, int32(0x100)},
-                                                                     {18, int32(5)},
-                                                                     {19, float32(12.5F)},
-                                                                     {28, int32(0x10009)}});
+                                                                      {99, text("unknown")},
+                                                                      {1, text("second")},
+                                                                      {2, int64(0x500000007)},
+                                                                      {3, text("no number")},
+                                                                      {4, list({int32(3)})},
+                                                                      {6, int32(0x100)},
+                                                                      {18, int32(5)},
+                                                                      {19, float32(12.5F)},
+                                                                      {28, int32(0x10009)}});
     EXPECT_EQ(box.get_settings().name, "second");
     EXPECT_EQ(std::tuple(box.get_width(), box.get_height(), box.get_box_offset_x()), std::tuple(7, 0, 0));
     EXPECT_FALSE(box.get_settings().receives_touches);
@@ -88,7 +89,8 @@ TEST(records, take_low_bytes_keep_defaults_and_skip_unknown_fields)
     EXPECT_EQ(box.max_length, 9);
 
     const auto bar = read<sui::spainter_progress>(sui::sui_type_progress, {});
-    EXPECT_EQ(std::tuple(bar.get_alpha(), bar.play.loop, bar.play.repeat_count, bar.maximum), std::tuple(255, true, -1, 100));
+    EXPECT_EQ(std::tuple(bar.get_alpha(), bar.play.loop, bar.play.repeat_count, bar.maximum),
+              std::tuple(255, true, -1, 100));
 }
 
 TEST(records, of_lists_bars_and_flops_have_their_fields_after_the_components)
@@ -96,7 +98,8 @@ TEST(records, of_lists_bars_and_flops_have_their_fields_after_the_components)
     const std::string track = test::ui::rectangle(4, 6, 0).at(1, 2).as_field();
     const auto grid = read<sui::sdata_listview>(
         sui::sui_type_listview,
-        numbered(37, 47, {{25, uint8(0x21)}, {26, int32(3)}, {29, record({{5, uint32(77)}, {15, track}})}, {30, int32(1)}}));
+        numbered(37, 47,
+                 {{25, uint8(0x21)}, {26, int32(3)}, {29, record({{5, uint32(77)}, {15, track}})}, {30, int32(1)}}));
     EXPECT_EQ(std::tuple(grid.direction_style, grid.move_direction, grid.spacing_x), std::tuple(1, 2, 3));
     EXPECT_EQ(std::tuple(grid.items_per_page, grid.overshoot, grid.pull_distance, grid.move_action_length,
                          grid.move_return_time, grid.inertia_time, grid.rows, grid.columns),
@@ -106,12 +109,14 @@ TEST(records, of_lists_bars_and_flops_have_their_fields_after_the_components)
     EXPECT_EQ(grid.indicators[1]->fade_in.duration, 77U);
     EXPECT_EQ(grid.indicators[1]->get_painter()->get_y(), 2);
 
-    EXPECT_EQ(read<sui::sdata_trackbar>(sui::sui_type_trackbar, {{28, track}}).track->get_type(), sui::sui_type_rectangle);
+    EXPECT_EQ(read<sui::sdata_trackbar>(sui::sui_type_trackbar, {{28, track}}).track->get_type(),
+              sui::sui_type_rectangle);
     EXPECT_FALSE(read<sui::sdata_process>(sui::sui_type_progress, {{28, track}, {28, int32(1)}}).track);
 
     auto flop = read<sui::sdata_flop>(sui::sui_type_flop, numbered(18, 25));
-    EXPECT_EQ(std::tuple(flop.interval, flop.current_index, flop.window_size, flop.mode, flop.fixed, flop.step_distance),
-              std::tuple(18, 0U, 5U, 24, 25, 15.0F));
+    EXPECT_EQ(
+        std::tuple(flop.interval, flop.current_index, flop.window_size, flop.mode, flop.fixed, flop.step_distance),
+        std::tuple(18, 0U, 5U, 24, 25, 15.0F));
     EXPECT_TRUE(flop.feild(99, {}));
     EXPECT_FALSE(sui::sdata_factory::create(sui::sui_type_list, nullptr)->feild(99, {}));
 }
@@ -153,7 +158,8 @@ TEST(records, read_a_whole_map_only_when_it_has_every_required_field)
     const std::string placed = record(numbered(5, 23, {{4, uint8(12)}, {0, uint8(0)}, {1, uint16(2)}}));
     const std::string unplaced = record(numbered(5, 23, {{4, uint8(12)}}));
     sui::sdata_flop flop{sui::sui_type_flop, nullptr};
-    ASSERT_TRUE(fill<clib::sio_data>(flop, numbered(1, 22, numbered(24, 26, {{23, list({frame_of({placed, unplaced})})}}))));
+    ASSERT_TRUE(
+        fill<clib::sio_data>(flop, numbered(1, 22, numbered(24, 26, {{23, list({frame_of({placed, unplaced})})}}))));
     EXPECT_EQ(std::tuple(flop.interval, flop.current_index, flop.window_size), std::tuple(18, 18U, 19U));
     EXPECT_EQ(flop.get_frame(0)->get_painter(0)->get_layout(), 14U);
     EXPECT_EQ(flop.get_frame(0)->get_painter(1)->get_layout(), 0U);

@@ -91,7 +91,8 @@ TEST_F(effect, clearing_is_safe_from_inside_an_effect)
 
 TEST_F(effect, extreme_values_end_where_they_should)
 {
-    run("w:set_position(-2^31, 2^31) w:move_to(0, 2^31, -2^31, 3) w:alpha(0, 2^31, -2^31, 3) ui:move_to(0, 7, 0, 0) w:show()");
+    run("w:set_position(-2^31, 2^31) w:move_to(0, 2^31, -2^31, 3) w:alpha(0, 2^31, -2^31, 3) ui:move_to(0, 7, 0, 0) "
+        "w:show()");
     ASSERT_TRUE(step_until("w:get_ref_count() == 2"));
     EXPECT_EQ(eval("w:get_x(), w:get_y(), w:get_alpha()"), "2147483647,-2147483648,-2147483648");
     run("w:set_alpha(255) w:set_position(0, 0)");

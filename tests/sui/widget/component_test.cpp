@@ -29,10 +29,12 @@ struct component : testing::Test, ui_stage
 TEST_F(component, shows_one_frame_at_a_time)
 {
     run("c = group()");
-    EXPECT_EQ(eval("c:get_cur_frame(), c:add(c:get_cur_frame(), box(0, 0, 1, 1)), c:add(0, nil), c:frame(2), c:get_frame_count()"),
+    EXPECT_EQ(eval("c:get_cur_frame(), c:add(c:get_cur_frame(), box(0, 0, 1, 1)), c:add(0, nil), c:frame(2), "
+                   "c:get_frame_count()"),
               "4294967295,false,false,true,0");
     run("c:add(2, box(20, 0, 10, 10)) c:set_loop(false)");
-    EXPECT_EQ(eval("c:get_frame_count(), c:get_frame_element(2), c:get_frame_element(3), c:get_cur_frame()"), "3,1,0,4294967295");
+    EXPECT_EQ(eval("c:get_frame_count(), c:get_frame_element(2), c:get_frame_element(3), c:get_cur_frame()"),
+              "3,1,0,4294967295");
 
     const std::pair<const char*, engine::rect> steps[] = {
         {"c:show()", {}},
@@ -77,7 +79,8 @@ TEST_F(component, plays_by_the_ui_clock)
     EXPECT_TRUE(step_until("c:get_cur_frame() > 0"));
     for (const char* rate : {"1e30", "1/0", "0/0"})
     {
-        run(std::string{"c:set_delay(1) start = smanager.smanager_get_cur_time() smanager.set_ui_tick_rate("} + rate + ")");
+        run(std::string{"c:set_delay(1) start = smanager.smanager_get_cur_time() smanager.set_ui_tick_rate("} + rate +
+            ")");
         EXPECT_TRUE(step_until("smanager.smanager_get_cur_time() > start + 2"));
     }
 }
@@ -109,7 +112,8 @@ TEST_F(component, starting_and_stopping_reach_the_shown_children)
         {"outer:show()", "true,false"},
         {"outer:frame(1)", "false,true"},
         {"outer:remove_child(waiting)", "false,false"},
-        {"outer:frame(0) outer:hide() shown:start_run()", "true,false"},
+        {"outer:frame(0) outer:hide()", "false,false"},
+        {"shown:start_run()", "true,false"},
         {"outer = nil collectgarbage()", "false,false"},
     };
     for (const auto& [script, expected] : steps)
@@ -128,8 +132,9 @@ TEST_F(component, finds_descendants_by_path)
         EXPECT_EQ(eval(std::string{"swig_equals(leaf, sbase.find(top, '"} + path + "'))"), "true") << path;
     for (const char* path : {"", " .", "leaf", "middle.leaf.leaf"})
         EXPECT_EQ(eval(std::string{"select('#', sbase.find(top, '"} + path + "'))"), "0") << path;
-    EXPECT_EQ(eval("swig_type(sbase.find(middle, 'leaf')), swig_type(sbase.get_parent(leaf)), swig_type(leaf:get_parent())"),
-              "sui::scomponent *,sui::scomponent *,sui::sbase *");
+    EXPECT_EQ(
+        eval("swig_type(sbase.find(middle, 'leaf')), swig_type(sbase.get_parent(leaf)), swig_type(leaf:get_parent())"),
+        "sui::scomponent *,sui::scomponent *,sui::sbase *");
 }
 
 TEST_F(component, add_leaves_a_child_in_its_old_container_and_set_parent_takes_it_out)
@@ -145,7 +150,8 @@ TEST_F(component, links_to_a_dead_parent_become_null)
     run(R"(held, linked = box(1, 0, 1, 1), box(2, 0, 1, 1)
            local parent = group() parent:set_position(50, 0) parent:add(0, held) linked:set_parent(parent))");
     run("collectgarbage()");
-    EXPECT_EQ(eval("held:get_parent(), sbase.get_parent(linked), held:get_screen_pos().x, linked:get_screen_pos().x"), "nil,nil,1,2");
+    EXPECT_EQ(eval("held:get_parent(), sbase.get_parent(linked), held:get_screen_pos().x, linked:get_screen_pos().x"),
+              "nil,nil,1,2");
 }
 
 TEST_F(component, nothing_gets_inside_itself_or_too_deep)

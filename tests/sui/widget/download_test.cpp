@@ -34,8 +34,10 @@ struct download : testing::Test, ui_stage
     }
 
     const clib::ref<recording_hook> hook = clib::make_ref<recording_hook>();
-    const std::string shop = ui::library{.elements = {ui::element{ui::kind::component, "sign"}.frame({ui::rectangle(30, 30, green)}),
-                                                      {ui::kind::line, "shelf"}}}.bytes();
+    const std::string shop = ui::library{
+        .elements = {ui::element{ui::kind::component, "sign"}.frame({ui::rectangle(30, 30, green)}),
+                     {ui::kind::line,
+                      "shelf"}}}.bytes();
 };
 
 TEST_F(download, a_substitute_is_drawn_until_the_widget_takes_its_place)
@@ -53,7 +55,9 @@ TEST_F(download, a_substitute_is_drawn_until_the_widget_takes_its_place)
     arrive();
     run("panel:frame(0) panel:stop_run()");
     EXPECT_TRUE(same_picture(draw(), picture{160, 120, black}.fill(0, 0, 30, 30, green).fill(0, 0, 10, 10, blue)));
-    EXPECT_EQ(eval("panel:get_frame_element(0), panel:get_frame_element(1), substitute:get_ref_count(), substitute:get_parent()"), "3,0,1,nil");
+    EXPECT_EQ(eval("panel:get_frame_element(0), panel:get_frame_element(1), substitute:get_ref_count(), "
+                   "substitute:get_parent()"),
+              "3,0,1,nil");
 }
 
 TEST_F(download, add_has_a_variant_for_every_kind_of_substitute)
@@ -61,7 +65,7 @@ TEST_F(download, add_has_a_variant_for_every_kind_of_substitute)
     files.ship("ui/common.sui", shop);
     const std::pair<const char*, const char*> cases[] = {
         // the result, the number of children, the parent's kind for `w`
-        {"0, 'common:sign', w", "true,1,nil"},   {"0, 'shop:sign', w", "true,1,19"},
+        {"0, 'common:sign', w", "true,1,nil"},    {"0, 'shop:sign', w", "true,1,19"},
         {"0, 'shop:sign', w, false", "true,1,6"}, {"0, 5, 'shop:sign', w, false", "true,1,6"},
         {"0, '5', 'shop:sign', w", "true,1,19"},  {"0, 'shop:sign', nil, false", "false,0,nil"},
         {"0, nil, w, true", "false,0,nil"},       {"0, '1', w", "true,1,6"},
@@ -70,8 +74,10 @@ TEST_F(download, add_has_a_variant_for_every_kind_of_substitute)
     for (const auto& [arguments, expected] : cases)
     {
         run("c, w = scomponent.create_scomponent(), box(0, 0, 1, 1)");
-        EXPECT_EQ(eval(std::string{"c:add("} + arguments + "), c:get_frame_element(0), w:get_parent() and w:get_parent():get_type()"),
-                  expected) << arguments;
+        EXPECT_EQ(eval(std::string{"c:add("} + arguments +
+                       "), c:get_frame_element(0), w:get_parent() and w:get_parent():get_type()"),
+                  expected)
+            << arguments;
     }
     for (const char* call : {"panel:add(0, 'shop:sign', 'common:sign')", "panel:add(0, 0, 'shop:sign', 'common:sign')"})
     {
@@ -83,7 +89,8 @@ TEST_F(download, add_has_a_variant_for_every_kind_of_substitute)
 TEST_F(download, ready_functions_get_progress_and_then_their_widgets_in_order)
 {
     EXPECT_EQ(eval("select('#', smanager.down_lib('shop:shelf', 'ready', 'progress'))"), "0");
-    run("smanager.down_lib('shop:unknown', 'ready') smanager.down_lib('ui/shop:sign', 'ready') smanager.down_lib('shop:sign', nil, 'progress')");
+    run("smanager.down_lib('shop:unknown', 'ready') smanager.down_lib('ui/shop:sign', 'ready') "
+        "smanager.down_lib('shop:sign', nil, 'progress')");
     hook->fprocess("ui/shop.sui", 2048, 1024);
     hook->fprocess("ui/other.sui", 1, 1);
     EXPECT_EQ(take_notes(), "prpcess:shelf:1024:2048");

@@ -24,13 +24,10 @@ TEST_F(drawing, picture_and_touches_agree_in_every_geometry)
         engine::rect expected;
     };
     const geometry cases[] = {
-        {{160, 120}, 1, 1, "", {18, 24, 24, 8}},
-        {{80, 60}, 1, 1, "", {36, 48, 48, 16}},
+        {{160, 120}, 1, 1, "", {18, 24, 24, 8}}, {{80, 60}, 1, 1, "", {36, 48, 48, 16}},
         {{60, 60}, 1, 1, "", {56, 48, 48, 16}}, // with bars left and right
-        {{160, 120}, 2, 1, "", {9, 12, 12, 4}},
-        {{160, 120}, 1, 2, "", {36, 48, 48, 16}},
-        {{80, 60}, 2, 0.5F, "", {9, 12, 12, 4}},
-        {{160, 120}, 1, 1, "ui:set_scale(2, 0.5)", {36, 12, 48, 4}},
+        {{160, 120}, 2, 1, "", {9, 12, 12, 4}},  {{160, 120}, 1, 2, "", {36, 48, 48, 16}},
+        {{80, 60}, 2, 0.5F, "", {9, 12, 12, 4}}, {{160, 120}, 1, 1, "ui:set_scale(2, 0.5)", {36, 12, 48, 4}},
     };
     run(R"(panel = scomponent.create_scomponent()
            panel:set_position(10, 20) panel:set_scale(2, 1) panel:set_width_height(60, 60) panel:set_touch_event(true)
@@ -50,7 +47,8 @@ TEST_F(drawing, picture_and_touches_agree_in_every_geometry)
         tap(expected.x, expected.y);
         tap(right, bottom);
         EXPECT_EQ(take_notes(), "child:end child:end") << expected;
-        for (const engine::point outside : {engine::point{expected.x - 1, bottom}, {right + 1, bottom}, {right, expected.y - 1}, {right, bottom + 1}})
+        for (const engine::point outside :
+             {engine::point{expected.x - 1, bottom}, {right + 1, bottom}, {right, expected.y - 1}, {right, bottom + 1}})
             tap(outside.x, outside.y);
         EXPECT_EQ(take_notes(), "") << expected;
     }
@@ -122,7 +120,8 @@ TEST_F(drawing, circles_are_centred_and_outlined_on_a_switch)
     run("c:set_segment(36) c:set_fill_color(0) c:set_border_color(0xff00ff00)");
     EXPECT_NEAR(ink().width, 41, 1);
     EXPECT_EQ(draw().at(60, 50), black);
-    for (const char* nothing : {"c:set_border_width(0)", "c:set_border_width(1) c:set_segment(0)", "c:set_segment(-5)", "c:set_segment(2^31)"})
+    for (const char* nothing : {"c:set_border_width(0)", "c:set_border_width(1) c:set_segment(0)", "c:set_segment(-5)",
+                                "c:set_segment(2^31)"})
     {
         run(nothing);
         EXPECT_EQ(ink(), engine::rect{}) << nothing;
@@ -153,16 +152,22 @@ TEST_F(drawing, shapes_come_from_painters)
                                         ui::rectangle(10, 10, red).at(5, 5).scaled(3, 3).alpha(128),
                                         ui::rectangle(50, 50, 0x00ffffff),
                                         ui::line(0, 0, 0, 30, green, 2).at(40, 10),
-                                    })}}.bytes());
+                                    })}}
+                            .bytes());
     run("smanager.load_lib('x:e'):show()");
-    EXPECT_TRUE(same_picture(draw(), picture{160, 120, black}.fill(5, 5, 10, 10, 0xff400000).fill(39, 10, 2, 30, green)));
+    EXPECT_TRUE(
+        same_picture(draw(), picture{160, 120, black}.fill(5, 5, 10, 10, 0xff400000).fill(39, 10, 2, 30, green)));
 }
 
 TEST_F(drawing, the_view_filters_read_the_current_view)
 {
     run("w = box(200, 0, 10, 10) w:show() ui:set_script_touch_only(w)");
     const auto& widget = dynamic_cast<sui::sbase&>(*sui::smanager::get_instance().get_script_touch_only());
-    const auto inside = [&] { step(); return std::pair{widget.is_in_scene_view(), widget.is_in_screen_view()}; };
+    const auto inside = [&]
+    {
+        step();
+        return std::pair{widget.is_in_scene_view(), widget.is_in_screen_view()};
+    };
     EXPECT_EQ(inside(), std::pair(false, false));
     display.scene().set_content_size({200, 120});
     EXPECT_EQ(inside(), std::pair(true, false));

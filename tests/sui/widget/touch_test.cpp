@@ -56,7 +56,8 @@ TEST_F(touch, events_carry_the_widget_and_every_finger)
                on = {move = function(event) last = event end})");
     press(10, 20, 3);
     move(11.5F, 22, 3);
-    EXPECT_EQ(eval("last.type, last.id == w:get_pid(), #last, last[1].cur_x, last[1].cur_y, last[1].pre_x, last[1].pre_y, last[1].vid"),
+    EXPECT_EQ(eval("last.type, last.id == w:get_pid(), #last, last[1].cur_x, last[1].cur_y, last[1].pre_x, "
+                   "last[1].pre_y, last[1].vid"),
               "move,true,1,11.5,22,10,20,3");
 
     const sui::stouch both[] = {{0, {1, 1}, {}}, {1, {51, 1}, {}}};
@@ -224,7 +225,8 @@ TEST_F(touch, a_drag_without_a_target_goes_back_to_its_source_or_is_hidden)
     EXPECT_EQ(drag("ui:drag_start(item, source)", 20, &ui_stage::lift), "true,source:drag_canel");
     EXPECT_EQ(drag("ui:drag_start(item, source)", 50, &ui_stage::cancel), "true,50 zone:drag_out source:drag_canel");
     EXPECT_EQ(drag("ui:drag_start(item, nil)", 50, &ui_stage::lift), "false,50 zone:drag_end");
-    EXPECT_EQ(drag("ui:drag_start(item, nil) ui:drag_start(source, zone)", 20, &ui_stage::lift), "false,zone:drag_canel");
+    EXPECT_EQ(drag("ui:drag_start(item, nil) ui:drag_start(source, zone)", 20, &ui_stage::lift),
+              "false,zone:drag_canel");
 }
 
 TEST_F(touch, its_end_takes_the_keyboard_from_the_focused_widget)
