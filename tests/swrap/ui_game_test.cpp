@@ -15,7 +15,7 @@ TEST(ui_game, a_screen_from_a_library_shows_and_takes_touches_and_drags_at_anoth
                                    .frame({ui::rectangle(40, 20, red)})
                                    .frame({ui::rectangle(40, 20, green)});
     const ui::element screen = ui::element{kind::component, "screen"}.size(160, 120).touchable().droppable().frame({
-        ui::painter{kind::button, "common:button"}.at(10, 10).on_end("on_tap"),
+        ui::painter{kind::button, "common:button"}.still().at(10, 10).on_end("on_tap"),
         ui::rectangle(10, 10, white).named("coin").at(10, 80).on_move("on_pull"),
         ui::rectangle(30, 30, blue).named("purse").at(100, 70).touchable(),
     });

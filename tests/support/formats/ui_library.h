@@ -3,7 +3,7 @@
 //     ui::library{.elements = {
 //         ui::element{ui::kind::component, "panel"}.size(100, 40).touchable().frame({
 //             ui::rectangle(100, 40, 0xff203040),
-//             ui::painter{ui::kind::button, "common:ok"}.named("ok").at(10, 5).on_end("panel.on_ok"),
+//             ui::painter{ui::kind::button, "common:ok"}.still().named("ok").at(10, 5).on_end("panel.on_ok"),
 //         })}}.bytes()
 #pragma once
 
@@ -52,6 +52,9 @@ public:
     painter& at(int x, int y) { return set(6, tagged::int32(x)).set(7, tagged::int32(y)); }
     painter& scaled(float x, float y) { return set(8, tagged::float32(x)).set(9, tagged::float32(y)); }
     painter& alpha(std::uint8_t value) { return set(12, tagged::uint8(value)); }
+
+    /// A placed component plays its frames unless it is told not to, even when it is a button.
+    painter& still() { return set(25, tagged::boolean(false)); }
 
     /// A painter's flags hold over its element's, so it needs them too.
     painter& touchable() { return set(10, tagged::boolean(true)); }
