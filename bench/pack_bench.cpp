@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace
@@ -64,7 +64,8 @@ void read_own_file(const std::string& path, entry_buffer& buffer)
 /// Through the whole lookup, and with a copy that most callers don't need.
 void read_pack_entry(const std::string& name, entry_buffer& buffer)
 {
-    std::ranges::copy(clib::file_util::file_content::load(name).bytes(), buffer.begin());
+    const auto entry = clib::file_util::file_content::load(name);
+    std::memcpy(buffer.data(), entry.bytes().data(), entry.bytes().size());
 }
 
 BENCHMARK_CAPTURE(read_at_random, own_file, &resources::paths, read_own_file);
