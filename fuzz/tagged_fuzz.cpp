@@ -41,7 +41,8 @@ void fuzz::run(std::span<const std::uint8_t> input)
 {
     round_trip(input);
 
-    static lua_State* const L = luaL_newstate();
+    lua_State* const L = luaL_newstate();
     if (lua_cpcall(L, read_into_lua, clib::make_ref<clib::sbuff>(input).get()) != 0)
         std::abort();
+    lua_close(L);
 }
