@@ -1,5 +1,10 @@
 #include "clib/net/io_service.h"
 
+// The thread sanitizer cannot follow the bare fences that Asio puts round completions. Ours all take locks anyway.
+#ifdef __SANITIZE_THREAD__
+#define BOOST_ASIO_DISABLE_FENCED_BLOCK
+#endif
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "clib/net/net_manager.h"
+#include "clib/net/service_pool.h"
 #include "support/client.h"
 #include "support/formats/protocol.h"
 #include "support/formats/tagged.h"
@@ -7,6 +8,8 @@
 #include "support/upload_receiver.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace
 {
@@ -273,6 +276,22 @@ TEST_F(gnet_threads, connections_dropped_in_the_background_are_reported_on_retur
     const test::peer next = connect();
     next.send(packet(100));
     client.run("expect_equal(hear()[1], 'on_pair')");
+}
+
+TEST_F(gnet_threads, a_return_in_time_keeps_the_connections)
+{
+    app::application& application = app::application::get_instance();
+    const test::peer peer = connect();
+    std::promise<void> returned; // the I/O thread is held up, so that the deadline cannot come first
+    application.get_net_manager()->get_service_pool()->get_service()->post([wait = returned.get_future().share()] { wait.wait(); });
+    application.on_stop();
+    application.get_net_manager()->lazy_stop(0);
+    application.on_restart();
+    client.run("wait_frames(1); s:set_time_out(5)");
+    returned.set_value();
+
+    peer.send(packet(1));
+    client.run("expect_equal(hear()[1], 'time_out')");
 }
 
 TEST_F(gnet_threads, uploads_a_file_larger_than_a_packet_and_ends_with_work_outstanding)
