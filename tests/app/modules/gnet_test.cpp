@@ -283,7 +283,8 @@ TEST_F(gnet_threads, a_return_in_time_keeps_the_connections)
     app::application& application = app::application::get_instance();
     const test::peer peer = connect();
     std::promise<void> returned; // the I/O thread is held up, so that the deadline cannot come first
-    application.get_net_manager()->get_service_pool()->get_service()->post([wait = returned.get_future().share()] { wait.wait(); });
+    application.get_net_manager()->get_service_pool()->get_service()->post([wait = returned.get_future().share()]
+                                                                           { wait.wait(); });
     application.on_stop();
     application.get_net_manager()->lazy_stop(0);
     application.on_restart();
