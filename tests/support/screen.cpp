@@ -2,6 +2,8 @@
 
 #include "engine/director/director.h"
 #include "engine/director/view.h"
+#include "engine/image/codecs.h"
+#include "engine/scene/sprite.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -84,6 +86,27 @@ picture screen::draw()
             shown.at(x, y) = black | pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
     return shown;
+}
+
+clib::ref<engine::texture> texture_of(const picture& source)
+{
+    clib::ref<engine::texture> texture = engine::texture::create();
+    EXPECT_TRUE(texture->load(engine::decode_png(clib::as_bytes(png(source))).value()));
+    return texture;
+}
+
+picture look_at(screen& display, engine::texture& texture)
+{
+    picture covered{texture.get_width(), texture.get_height()};
+    engine::sprite sprite{&texture, {0, 0, static_cast<float>(covered.width), static_cast<float>(covered.height)}};
+    display.scene().add_child(sprite);
+    const picture frame = display.draw();
+    for (int y = 0; y < covered.height; ++y)
+    {
+        for (int x = 0; x < covered.width; ++x)
+            covered.at(x, y) = frame.at(x, y);
+    }
+    return covered;
 }
 
 engine::rect ink_bounds(const picture& shown)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "support/formats/image.h"
 
@@ -43,6 +44,12 @@ private:
     void* context_ = nullptr;
     clib::ref<engine::scene> scene_;
 };
+
+/// A loaded texture without a reload record.
+clib::ref<engine::texture> texture_of(const picture& source);
+
+/// Draws a texture alone at the top left of the screen, and gives as much of the frame as it covers.
+picture look_at(screen& display, engine::texture& texture);
 
 /// The smallest rectangle, from the top left, round all that is not black; all zero in a black picture.
 engine::rect ink_bounds(const picture& shown);

@@ -1,5 +1,4 @@
 #include "engine/director/view.h"
-#include "engine/image/codecs.h"
 #include "engine/scene/layer.h"
 #include "support/screen.h"
 
@@ -7,13 +6,6 @@ namespace
 {
 
 using namespace test;
-
-clib::ref<engine::texture> texture_of(const picture& source)
-{
-    const clib::ref<engine::texture> texture = engine::texture::create();
-    EXPECT_TRUE(texture->load(engine::decode_png(clib::as_bytes(png(source))).value()));
-    return texture;
-}
 
 TEST(sprite, shows_its_texels_one_to_one_below_and_right_of_its_position)
 {
