@@ -11,21 +11,30 @@ namespace app
 namespace
 {
 
-std::mutex mutex;
-std::vector<std::function<void()>> posted;
+struct event_queue
+{
+    std::mutex mutex;
+    std::vector<std::function<void()>> posted;
+};
+
+event_queue& queue()
+{
+    static auto* const instance = new event_queue; // never destroyed: a Java thread may report while the process ends
+    return *instance;
+}
 
 std::vector<std::function<void()>> take_posted()
 {
-    const std::lock_guard lock{mutex};
-    return std::exchange(posted, {});
+    const std::lock_guard lock{queue().mutex};
+    return std::exchange(queue().posted, {});
 }
 
 } // namespace
 
 void post_platform_event(std::function<void()> event)
 {
-    const std::lock_guard lock{mutex};
-    posted.push_back(std::move(event));
+    const std::lock_guard lock{queue().mutex};
+    queue().posted.push_back(std::move(event));
 }
 
 void run_platform_events()

@@ -46,6 +46,15 @@ TEST(life_cycle, no_frame_runs_in_the_background_and_its_time_is_no_frames)
     )");
 }
 
+TEST(life_cycle, input_that_nothing_listens_to_is_dropped)
+{
+    test::game game;
+    game.play(R"(
+        send("text 你好", "backspace", "enter", "keyboard show 100", "keyboard hide", "touch move 5 1 1", "touch up 5 1 1")
+    )");
+    EXPECT_EQ(game.log(), "");
+}
+
 TEST(life_cycle, the_back_key_calls_a_plain_global)
 {
     test::game game;

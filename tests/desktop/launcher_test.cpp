@@ -110,17 +110,31 @@ TEST_F(launcher, every_way_of_ending_runs_the_teardown)
     }
 }
 
-TEST_F(launcher, a_window_takes_real_keys)
+TEST_F(launcher, a_window_takes_a_real_mouse_and_real_keys)
 {
+    folder.write("game/logic/e.sd", R"(
+        function on_touch(event) print(event.type, event[1].cur_x, event[1].cur_y) end
+        smanager.smanager_get_instance():set_event_script("on_touch", "on_touch", nil, "on_touch")
+        print("started")
+    )");
     child_process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"}};
     ASSERT_TRUE(server.wait_for_output("\n")) << server.errors();
     const words display{"DISPLAY=:" + std::to_string(std::stoi(server.output())), "SDL_VIDEODRIVER=x11"};
 
     child_process run{command({"--size", "320x240", "--events", "-"}), display};
+    ASSERT_TRUE(run.wait_for_output("started\n")) << run.errors();
     run.write_input("lose-context\nwait 2\nkey back\n");
     ASSERT_TRUE(run.wait_for_output("back\n")) << run.errors();
-    EXPECT_EQ((child_process{{"xdotool", "mousemove", "10", "10", "click", "1", "key", "Escape"}, display}.wait()), 0);
-    EXPECT_TRUE(run.wait_for_output("back\nback\n"));
+
+    const std::pair<words, const char*> steps[] = {
+        {{"xdotool", "mousemove", "10", "20", "click", "3", "mousedown", "1"}, "back\nbegin\t10\t20\n"},
+        {{"xdotool", "mousemove", "30", "40"}, "move\t30\t40\n"},
+        {{"xdotool", "mouseup", "1", "key", "Escape"}, "end\t30\t40\nback\n"}};
+    for (const auto& [input, output] : steps)
+    {
+        EXPECT_EQ((child_process{input, display}.wait()), 0);
+        ASSERT_TRUE(run.wait_for_output(output)) << run.output();
+    }
 
     run.write_input("quit\n");
     EXPECT_EQ(run.wait(), 0) << run.errors();
