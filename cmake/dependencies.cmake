@@ -17,10 +17,6 @@ pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
-if(FENRA_SANITIZE)
-    # SDL unloads EGL with its last window, and the leak checker would then take the driver's own tables for leaks.
-    target_link_options(PkgConfig::sdl INTERFACE LINKER:--push-state,--no-as-needed,-lEGL,--pop-state)
-endif()
 
 # The LZMA SDK is packaged as sources, to be compiled by whoever uses it.
 find_path(LZMA_SDK_INCLUDE_DIR lzma/LzmaEnc.c REQUIRED)

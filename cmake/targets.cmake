@@ -21,3 +21,10 @@ function(fenra_layer name)
     fenra_publish_headers(${name} ${folder})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# fenra_keep_libraries_loaded(TARGET SCOPE) keeps the GL driver's own memory out of the leak checker's reports.
+function(fenra_keep_libraries_loaded target scope)
+    if(FENRA_SANITIZE MATCHES "address" AND NOT FENRA_FUZZ)
+        target_sources(${target} ${scope} ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.c)
+    endif()
+endfunction()

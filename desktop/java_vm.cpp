@@ -121,11 +121,6 @@ void java_vm::throw_pending_exception()
 
 #ifdef __SANITIZE_ADDRESS__
 
-extern "C" void __lsan_do_leak_check();
-
-/// The check must come before the libraries are finalised, when the GL driver is unloaded with its tables unfreed.
-[[maybe_unused]] static const int leak_check_registration = std::atexit(__lsan_do_leak_check);
-
 /// The VM takes segmentation faults in the normal course of running Java code, and reports the real ones itself.
 extern "C" const char* __asan_default_options()
 {
