@@ -29,6 +29,11 @@ public:
     std::uint8_t get_alpha() const { return alpha_; }
     std::uint32_t get_layout() const { return layout_; }
 
+    const clib::string& get_on_touch_began() const { return settings_.handlers[handler::touch_begin]; }
+    const clib::string& get_on_touch_moved() const { return settings_.handlers[handler::touch_move]; }
+    const clib::string& get_on_touch_cancel() const { return settings_.handlers[handler::touch_cancel]; }
+    const clib::string& get_on_touch_end() const { return settings_.handlers[handler::touch_end]; }
+
 protected:
     void list_fields(clib::field_walk& field) override;
 

@@ -69,13 +69,13 @@ sdown_manager& sdown_manager::get_instance()
 
 void sdown_manager::start_down(std::string_view path, std::string_view element, stemp* placeholder)
 {
-    const auto [entry, is_new] = downloads_.try_emplace(clib::string{path});
+    const bool is_new = !get_lib(path);
     if (is_new)
-        entry->second = clib::make_ref<sdown_lib>(path);
+        add_lib(path, *clib::make_ref<sdown_lib>(path));
     if (placeholder)
     {
         placeholder->set_element(element);
-        placeholder->set_down_lib(entry->second.get());
+        placeholder->set_down_lib(get_lib(path));
     }
     if (is_new && hook_) // last, since the hook may report at once
         hook_->start_down(path);
@@ -99,7 +99,7 @@ void sdown_manager::complete(std::string_view path, _sui_file_down_type outcome)
     if (!download)
         return;
 
-    downloads_.erase(downloads_.find(path)); // first, so that a ready function can ask for the path again
+    remove_lib(path); // first, so that a ready function can ask for the path again
     if (outcome == sui_file_down_finished)
         download->finish();
     download->clear();

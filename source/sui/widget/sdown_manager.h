@@ -62,7 +62,10 @@ public:
     /// Downloads the library at `path`, unless that is under way. `placeholder`, if any, waits for its `element`.
     void start_down(std::string_view path, std::string_view element, stemp* placeholder);
 
+    /// The downloads that are under way, by path.
+    void add_lib(std::string_view path, sdown_lib& download) { downloads_.emplace(path, &download); }
     sdown_lib* get_lib(std::string_view path) const;
+    void remove_lib(std::string_view path) { downloads_.erase(clib::string{path}); }
 
     /// Reports about a path that is not being downloaded are ignored. After a failure, the next request tries again.
     void fprocess(std::string_view path, std::uint32_t total, std::uint32_t received);

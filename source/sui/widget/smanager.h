@@ -86,6 +86,10 @@ public:
     bool on_touch_end(touch_list touches);
     bool on_touch_canel(touch_list touches);
 
+    /// Take the touch from the widget that has it, with a cancel or with an end.
+    void send_canel(touch_list touches) { current_item_.cancel(touches); }
+    void send_end(touch_list touches) { current_item_.end(touches); }
+
     /// Cancels the current touch or drag.
     void clear_event() { on_touch_canel({}); }
 
@@ -103,6 +107,10 @@ public:
 
     /// Makes `item` follow the finger. Without a source, it is shown for as long as the drag lasts.
     bool drag_start(sbase* item, sbase* source);
+
+    /// Let go of the drag's target; only the first tells it.
+    void cancel_current_drag_item();
+    void clear_drag_enter_item() { drag_.target.reset(); }
 
     /// The text box that has the keyboard. The end of any touch takes the keyboard from it.
     void set_curr_focus(sbase* textbox) { focus_ = textbox; }
@@ -161,7 +169,6 @@ private:
     void cancel_touch_for_drag(touch_list touches);
     void drag_item_move(touch_list touches);
     void find_drag_target(touch_list touches);
-    void cancel_current_drag_item();
     void put_away(const drag& ended) const;
 
     static inline std::uint32_t cur_time_ = 0;

@@ -59,7 +59,7 @@ bool smanager::on_touch_begin(touch_list touches)
     }
     if (script_touch_begin(touches, nullptr, global_handlers_[handler::touch_begin]))
     {
-        current_item_.cancel(touches);
+        send_canel(touches);
         return true;
     }
 
@@ -79,7 +79,7 @@ bool smanager::on_touch_move(touch_list touches)
     }
     if (script_touch_move(touches, nullptr, global_handlers_[handler::touch_move]))
     {
-        current_item_.cancel(touches);
+        send_canel(touches);
         return true;
     }
     return !current_item_ || current_item_.move(touches);
@@ -92,7 +92,7 @@ bool smanager::on_touch_end(touch_list touches)
 
     if (!drag_.item)
     {
-        current_item_.end(touches);
+        send_end(touches);
         const std::string_view name = global_handlers_[handler::touch_end];
         return name.empty() || script_touch_end(touches, nullptr, name);
     }
@@ -111,7 +111,7 @@ bool smanager::on_touch_canel(touch_list touches)
 {
     if (!drag_.item)
     {
-        current_item_.cancel(touches);
+        send_canel(touches);
         const std::string_view name = global_handlers_[handler::touch_cancel];
         return name.empty() || script_touch_canel(touches, nullptr, name);
     }
@@ -176,7 +176,7 @@ void smanager::put_away(const drag& ended) const
 
 void smanager::cancel_touch_for_drag(touch_list touches)
 {
-    current_item_.cancel(touches);
+    send_canel(touches);
     script_touch_canel(touches, nullptr, global_handlers_[handler::touch_cancel]);
 }
 
