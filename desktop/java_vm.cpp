@@ -121,10 +121,11 @@ void java_vm::throw_pending_exception()
 
 #ifdef __SANITIZE_ADDRESS__
 
-/// The VM takes segmentation faults in the normal course of running Java code, and reports the real ones itself.
+/// The VM takes segmentation faults in the normal course of running Java code, and reports the real ones itself. Its
+/// threads' dynamic thread-local blocks are misread by the leak check, which then crashes.
 extern "C" const char* __asan_default_options()
 {
-    return "handle_segv=0:print_suppressions=0";
+    return "handle_segv=0:intercept_tls_get_addr=0:print_suppressions=0";
 }
 
 /// What the VM and the desktop's message bus never free. The VM's allocator is named and not its library, which is on
