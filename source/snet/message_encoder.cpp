@@ -9,6 +9,7 @@ namespace
 {
 
 constexpr int slots_per_level = 3;
+constexpr std::size_t smallest_container = 3; // its tag, size and count
 
 /// The value on top of the stack as a type that is no container; an unknown type gives false.
 sio_data plain_value(lua_State* L, std::int32_t type)
@@ -69,7 +70,7 @@ std::optional<sio_data> message_encoder::format_data(const nparam& parameter, bo
         sio_data value = plain_value(state_, parameter.type);
         return spend(1 + value.get_whole_string().size()) ? std::optional{std::move(value)} : std::nullopt;
     }
-    if (depth == max_sio_nesting || !spend(1) || !lua_checkstack(state_, slots_per_level))
+    if (depth == max_sio_nesting || !spend(smallest_container) || !lua_checkstack(state_, slots_per_level))
         return std::nullopt;
     return is_list ? format_list(parameter, depth) : format_map(parameter, depth);
 }

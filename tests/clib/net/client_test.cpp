@@ -182,7 +182,10 @@ TEST_F(client_threads, reports_an_empty_queue_for_good_once_asked)
     EXPECT_THAT(handler.events, ElementsAre("send_empty"));
 }
 
-TEST_F(client_threads, a_flood_waits_in_the_socket_while_no_frames_run)
+// A suite of its own: this many bytes take the thread sanitizer most of a minute.
+using client_flood = test::net_fixture;
+
+TEST_F(client_flood, a_flood_waits_in_the_socket_while_no_frames_run)
 {
     const auto [connection, peer] = connect();
     std::string flood;
