@@ -3,6 +3,7 @@
 #include "desktop/failure.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <utility>
@@ -19,8 +20,18 @@ using kind = event::kind;
     throw device_error{what + ": " + SDL_GetError()};
 }
 
+/// A software rasteriser allocates and frees megabytes in every frame. If the C library hands them back to the system
+/// each time, faulting them in again can take twenty times as long as the drawing.
+void keep_freed_memory()
+{
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte); // it no longer rises by itself once the other is set
+}
+
 void start_video(bool headless)
 {
+    keep_freed_memory();
     if (headless)
     {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -4,24 +4,32 @@
 // a screenshot, and the frames that take none pay nothing for it.
 #pragma once
 
-#include "engine/render/gl_objects.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_pixels.h"
 
 #include <vector>
 
 namespace engine
 {
 
+struct vertex
+{
+    point position;
+    point texel; ///< fractions of the texture's size, from its top left corner
+    color tint;
+};
+
 /// Where a fragment's colour comes from.
 enum class shading : std::uint8_t
 {
     flat,
     textured,
+    untinted,
     alpha_only,
     separate_alpha,
 };
 
-constexpr std::size_t shading_count = 4;
+constexpr std::size_t shading_count = 5;
 
 /// Consecutive drawing with equal states is one call.
 struct draw_state
@@ -30,7 +38,8 @@ struct draw_state
     shading source = shading::flat;
     bool gray = false;
     blend_func blend;
-    float line_width = 0; ///< above zero, the vertices are pairs that make lines; else they are quads
+    std::optional<pixel_rect> scissor;
+    float line_width = 0; ///< above zero, the vertices are pairs that make lines; else fours that make quads
 
     bool operator==(const draw_state&) const = default;
 };
@@ -38,10 +47,9 @@ struct draw_state
 struct batch
 {
     draw_state state;
-    std::optional<pixel_rect> scissor;
-    std::shared_ptr<const gl_texture> held_pixels;
     std::size_t first_vertex = 0;
     std::size_t vertex_count = 0;
+    bool tinted = false; ///< whether any of its textured quads is not plain white
 };
 
 struct draw_list
@@ -49,10 +57,12 @@ struct draw_list
     void clear()
     {
         batches.clear();
+        held_pixels.clear();
         vertex_count = 0;
     }
 
     std::vector<batch> batches;
+    std::vector<std::shared_ptr<const texture_pixels>> held_pixels;
     std::vector<vertex> vertices; ///< only ever grows, so that no frame pays for initialising it
     std::size_t vertex_count = 0;
 

@@ -60,6 +60,31 @@ void set_scissor(const std::optional<pixel_rect>& box)
     glScissor(box->x, box->y, box->width, box->height);
 }
 
+constexpr blend_func overwrite{GL_ONE, GL_ZERO};
+
+void set_blending(blend_func blend)
+{
+    if (blend == overwrite)
+    {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(blend.source, blend.destination);
+}
+
+/// Most sprites are untinted, and those that cover the most pixels, a map's floor, are opaque too.
+draw_state cheapest_state(const batch& next)
+{
+    draw_state state = next.state;
+    if (state.source != shading::textured || next.tinted)
+        return state;
+    state.source = shading::untinted;
+    if (state.pixels->opaque && (state.blend == blend_premultiplied || state.blend == blend_straight))
+        state.blend = overwrite;
+    return state;
+}
+
 void bind(const gl_texture& pixels)
 {
     if (pixels.alpha.get() != 0)
@@ -97,7 +122,6 @@ std::size_t gl_backend::draw(const draw_list& frame)
     if (frame.batches.empty())
         return 0;
 
-    glEnable(GL_BLEND);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertex_count * sizeof(vertex)), frame.vertices.data(),
@@ -108,21 +132,19 @@ std::size_t gl_backend::draw(const draw_list& frame)
 
     const rect visible = visible_points(frame, pixels);
     std::size_t calls = 0;
-    const draw_state* state = nullptr;
-    std::optional<pixel_rect> scissor;
+    std::optional<draw_state> previous;
     for (const batch& next : frame.batches)
     {
-        if (next.scissor && (next.scissor->width == 0 || next.scissor->height == 0))
+        const draw_state state = cheapest_state(next);
+        if (state.scissor && (state.scissor->width == 0 || state.scissor->height == 0))
             continue;
-        if (std::exchange(scissor, next.scissor) != next.scissor)
-            set_scissor(scissor);
-        apply(next.state, std::exchange(state, &next.state), visible);
+        apply(state, std::exchange(previous, state), visible);
         calls += submit(next);
     }
     return calls;
 }
 
-void gl_backend::apply(const draw_state& state, const draw_state* previous, const rect& visible)
+void gl_backend::apply(const draw_state& state, const std::optional<draw_state>& previous, const rect& visible)
 {
     if (!previous || state.source != previous->source || state.gray != previous->gray)
     {
@@ -132,7 +154,9 @@ void gl_backend::apply(const draw_state& state, const draw_state* previous, cons
         program->use(visible);
     }
     if (!previous || state.blend != previous->blend)
-        glBlendFunc(state.blend.source, state.blend.destination);
+        set_blending(state.blend);
+    if (!previous || state.scissor != previous->scissor)
+        set_scissor(state.scissor);
     if (state.pixels && (!previous || state.pixels != previous->pixels))
         bind(*state.pixels);
 }

@@ -4,6 +4,8 @@
 #include "engine/image/image.h"
 #include "engine/render/gl_program.h"
 
+#include <array>
+
 namespace engine
 {
 
@@ -19,7 +21,7 @@ public:
     static image read_viewport(const draw_list& frame);
 
 private:
-    void apply(const draw_state& state, const draw_state* previous, const rect& visible);
+    void apply(const draw_state& state, const std::optional<draw_state>& previous, const rect& visible);
     std::size_t submit(const batch& next);
     void point_attributes_at(std::size_t first_vertex);
 

@@ -58,11 +58,4 @@ private:
     deleter destroy_ = nullptr;
 };
 
-/// A texture's pixels on the GPU.
-struct gl_texture
-{
-    gl_name colors;
-    gl_name alpha; ///< only where the alpha is an image of its own
-};
-
 } // namespace engine

@@ -47,6 +47,7 @@ void main()
 constexpr std::array<const char*, shading_count> fragment_colors{
     "v_tint;",
     "v_tint * texture2D(u_texture, v_texel);",
+    "texture2D(u_texture, v_texel);",
     "vec4(v_tint.rgb, v_tint.a * texture2D(u_texture, v_texel).a);",
     "v_tint * vec4(texture2D(u_texture, v_texel).rgb, texture2D(u_texture_alpha, v_texel).g);",
 };

@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine
 {
@@ -17,6 +18,49 @@ shading shading_of(pixel_format format)
     if (format == pixel_format::a8)
         return shading::alpha_only;
     return format == pixel_format::etc1_with_alpha ? shading::separate_alpha : shading::textured;
+}
+
+/// A quad's extent along one axis, on the screen and in its texture.
+struct stretch
+{
+    float start;
+    float end;
+    float start_texel;
+    float end_texel;
+
+    void map(float scale, float shift)
+    {
+        start = start * scale + shift;
+        end = end * scale + shift;
+    }
+
+    /// False when nothing is left.
+    bool cut_to(float low, float high)
+    {
+        const float new_start = std::clamp(start, low, high);
+        const float new_end = std::clamp(end, low, high);
+        const float texels_per_point = (end_texel - start_texel) / (end - start);
+        *this = {new_start, new_end, start_texel + (new_start - start) * texels_per_point,
+                 end_texel + (new_end - end) * texels_per_point};
+        return start < end || start > end;
+    }
+};
+
+rect to_points(const pixel_rect& box)
+{
+    const view& shown = view::get_instance();
+    return {(static_cast<float>(box.x) - shown.get_viewport().x) / shown.get_scale_x(),
+            (static_cast<float>(box.y) - shown.get_viewport().y) / shown.get_scale_y(),
+            static_cast<float>(box.width) / shown.get_scale_x(), static_cast<float>(box.height) / shown.get_scale_y()};
+}
+
+/// Top left, bottom left, top right, bottom right.
+std::array<vertex, 4> corners_of(const stretch& across, const stretch& up, color tint)
+{
+    return {{{{across.start, up.end}, {across.start_texel, up.end_texel}, tint},
+             {{across.start, up.start}, {across.start_texel, up.start_texel}, tint},
+             {{across.end, up.end}, {across.end_texel, up.end_texel}, tint},
+             {{across.end, up.start}, {across.end_texel, up.start_texel}, tint}}};
 }
 
 void take_view(draw_list& frame)
@@ -42,8 +86,8 @@ renderer& renderer::get_instance()
 std::span<vertex> renderer::append(const draw_state& state, std::size_t count)
 {
     draw_list& frame = *recording_;
-    if (frame.batches.empty() || frame.batches.back().state != state || frame.batches.back().scissor != scissor_)
-        frame.batches.push_back({state, scissor_, nullptr, frame.vertex_count, 0});
+    if (frame.batches.empty() || frame.batches.back().state != state)
+        frame.batches.push_back({state, frame.vertex_count});
     frame.batches.back().vertex_count += count;
 
     frame.vertex_count += count;
@@ -52,20 +96,47 @@ std::span<vertex> renderer::append(const draw_state& state, std::size_t count)
     return std::span{frame.vertices}.subspan(frame.vertex_count - count, count);
 }
 
+void renderer::append_quad(const draw_state& state, std::span<const vertex, 4> corners)
+{
+    std::ranges::copy(corners, append(state, corners.size()).begin());
+    recording_->batches.back().tinted |= corners[0].tint != color{255, 255, 255, 255};
+}
+
 void renderer::draw_quads(const texture& source, std::span<const quad> quads, blend_func blend, bool gray)
 {
-    if (quads.empty() || !source.is_loaded())
+    if (!source.is_loaded())
         return;
+    if (auto& held = recording_->held_pixels; held.empty() || held.back() != source.pixels_)
+        held.push_back(source.pixels_);
 
-    auto out = append({source.pixels_.get(), shading_of(source.format_), gray, blend}, quads.size() * 4).begin();
-    if (auto& held = recording_->batches.back().held_pixels; !held)
-        held = source.pixels_;
-
+    // Upright quads are cut to the scissor box right here. Every label has a box of its own, and would else be a call.
     const affine transform = transform_;
-    for (const quad& corners : quads)
+    const bool upright = transform.b == 0 && transform.c == 0;
+    const bool cut = upright && scissor_;
+    const rect box = cut ? to_points(*scissor_) : rect{};
+    const texture_pixels& pixels = *source.pixels_;
+    const draw_state state{pixels.texture.get(), shading_of(source.format_), gray, blend, cut ? std::nullopt : scissor_};
+
+    const size texel = pixels.texture->texel;
+    for (const auto& [area, texels, tint] : quads)
     {
-        for (const vertex& corner : corners)
-            *out++ = {transform(corner.position), corner.texel, corner.tint};
+        const float left = static_cast<float>(pixels.x) + texels.x;
+        const float top = static_cast<float>(pixels.y) + texels.y;
+        stretch across{area.x, area.x + area.width, left * texel.width, (left + texels.width) * texel.width};
+        stretch up{area.y, area.y + area.height, (top + texels.height) * texel.height, top * texel.height};
+        if (upright)
+        {
+            across.map(transform.a, transform.tx);
+            up.map(transform.d, transform.ty);
+            if (!cut || (across.cut_to(box.x, box.x + box.width) && up.cut_to(box.y, box.y + box.height)))
+                append_quad(state, corners_of(across, up, tint));
+            continue;
+        }
+
+        std::array<vertex, 4> corners = corners_of(across, up, tint);
+        for (vertex& corner : corners)
+            corner.position = transform(corner.position);
+        append_quad(state, corners);
     }
 }
 
@@ -76,7 +147,7 @@ void renderer::fill_polygon(std::span<const point> corners, color fill, blend_fu
 
     // Two triangles of the fan make a quad, so polygons join one batch; an odd last triangle gets an empty partner.
     const std::size_t last = corners.size() - 1;
-    auto out = append({nullptr, shading::flat, gray, blend}, last / 2 * 4).begin();
+    auto out = append({nullptr, shading::flat, gray, blend, scissor_}, last / 2 * 4).begin();
     for (std::size_t i = 1; i < last; i += 2)
     {
         for (const std::size_t corner : {i, std::size_t{0}, i + 1, std::min(i + 2, last)})
@@ -89,7 +160,7 @@ void renderer::draw_line_strip(std::span<const point> points, color stroke, blen
     if (points.size() < 2)
         return;
 
-    auto out = append({nullptr, shading::flat, gray, blend, line_width_}, (points.size() - 1) * 2).begin();
+    auto out = append({nullptr, shading::flat, gray, blend, scissor_, line_width_}, (points.size() - 1) * 2).begin();
     for (std::size_t i = 1; i < points.size(); ++i)
     {
         *out++ = {transform_(points[i - 1]), {}, stroke};

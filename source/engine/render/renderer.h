@@ -4,7 +4,6 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,16 +16,15 @@ class texture;
 struct draw_list;
 struct draw_state;
 struct image;
+struct vertex;
 
-struct vertex
+/// A rectangle of a texture, and where it goes.
+struct quad
 {
-    point position;
-    point texel; ///< fractions of the texture's size, from its top left corner
+    rect area;   ///< from its bottom left corner
+    rect texels; ///< from the texture's top left corner; a negative size mirrors
     color tint;
 };
-
-/// Top left, bottom left, top right, bottom right.
-using quad = std::array<vertex, 4>;
 
 struct frame_statistics
 {
@@ -73,6 +71,7 @@ private:
     ~renderer();
 
     std::span<vertex> append(const draw_state& state, std::size_t count);
+    void append_quad(const draw_state& state, std::span<const vertex, 4> corners);
     gl_backend& backend();
 
     affine transform_;

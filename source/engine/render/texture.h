@@ -10,7 +10,7 @@
 namespace engine
 {
 
-struct gl_texture;
+struct texture_pixels;
 
 enum class texture_filter
 {
@@ -46,7 +46,7 @@ public:
     /// Replaces the pixels. False, and no change, when the GPU lacks the format or refuses the size.
     bool load(const image& source);
 
-    /// Overwrites the part of a canvas whose top left corner is (x, y) with an alpha-only image.
+    /// Overwrites the part of a canvas whose top left corner is (x, y) with an alpha-only image that fits there.
     void write(int x, int y, const image& patch);
 
     void unload() { pixels_.reset(); }
@@ -71,9 +71,7 @@ private:
 
     texture() = default;
 
-    bool load(const image& source, texture_filter filter);
-
-    std::shared_ptr<const gl_texture> pixels_; // shared with the recorded frames that show it
+    std::shared_ptr<const texture_pixels> pixels_; // shared with the recorded frames that show it
     int width_ = 0;
     int height_ = 0;
     pixel_format format_ = pixel_format::rgba8888;

@@ -3,25 +3,12 @@
 #include "engine/director/view.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sui
 {
 namespace
 {
-
-/// `cell` is in points from its bottom left corner.
-engine::quad make_quad(const engine::rect& cell, const font_render_data& glyph, engine::color tint)
-{
-    const auto side = static_cast<float>(glyph.atlas->get_side());
-    const float left = glyph.texels.x / side;
-    const float right = (glyph.texels.x + glyph.texels.width) / side;
-    const float top = glyph.texels.y / side;
-    const float bottom = (glyph.texels.y + glyph.texels.height) / side;
-    return {{{{cell.x, cell.y + cell.height}, {left, top}, tint},
-             {{cell.x, cell.y}, {left, bottom}, tint},
-             {{cell.x + cell.width, cell.y + cell.height}, {right, top}, tint},
-             {{cell.x + cell.width, cell.y}, {right, bottom}, tint}}};
-}
 
 /// Centred text often lands on half a pixel, where the nearest texel is a toss-up that garbles the glyphs. This much
 /// of a point, up and to the left, decides it.
@@ -50,10 +37,9 @@ text_mesh::text_mesh(const text_layout& layout, const text_style& style) : style
         if (style.outline.a != 0)
         {
             for (const engine::point shift : outline_shifts)
-                quads.push_back(
-                    make_quad({cell.x + shift.x, cell.y + shift.y, cell.width, cell.height}, glyph, style.outline));
+                quads.push_back({{cell.x + shift.x, cell.y + shift.y, cell.width, cell.height}, glyph.texels, style.outline});
         }
-        quads.push_back(make_quad(cell, glyph, style.fill));
+        quads.push_back({cell, glyph.texels, style.fill});
     }
 }
 

@@ -27,7 +27,6 @@ public:
 
     const text_style& get_style() const { return style_; }
 
-    /// One call for each atlas.
     void draw(bool gray) const;
 
 private:

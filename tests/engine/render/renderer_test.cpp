@@ -117,6 +117,28 @@ TEST_F(renderer, blends_alpha_and_opacity_alike_in_every_format)
     }
 }
 
+TEST_F(renderer, an_opaque_texture_still_fades_and_takes_other_blend_factors)
+{
+    const auto texture = engine::texture::create();
+    ASSERT_TRUE(texture->load(engine::decode_tga(clib::as_bytes(tga({2, 2, red}, 24))).value()));
+    engine::sprite sprite{texture, {0, 0, 2, 2}};
+    const auto over_blue = [&]
+    {
+        const auto drawing = [&]
+        {
+            fill(everything, blue);
+            sprite.render();
+        };
+        return show(drawing).at(0, 0);
+    };
+    EXPECT_EQ(over_blue(), red);
+    sprite.set_opacity(128);
+    EXPECT_TRUE(same_color(over_blue(), 0xff80007f));
+    sprite.set_opacity(255);
+    sprite.set_blend_func({engine::blend_func::one, engine::blend_func::one});
+    EXPECT_EQ(over_blue(), 0xffff00ff);
+}
+
 TEST_F(renderer, a_texture_refuses_what_the_gpu_cannot_take)
 {
     const engine::gpu_capabilities gpu = engine::get_gpu_capabilities();
@@ -149,6 +171,56 @@ TEST_F(renderer, scissor_boxes_nest_and_are_restored)
     EXPECT_TRUE(same_picture(shown, expected.fill(20, 5, 5, 5, red).fill(5, 12, 20, 3, green)));
     EXPECT_EQ(painter.get_statistics().draw_calls, 2U);
     EXPECT_FALSE(engine::scissor_scope::current());
+}
+
+TEST_F(renderer, a_clipped_sprite_shows_the_same_texels_however_it_is_turned)
+{
+    engine::sprite sprite{texture_of(quadrants(12, 8)), {0, 0, 12, 8}};
+    sprite.set_win_position(20, 7);
+    for (const auto& [degrees, scale] : {std::pair{0.0F, 1.0F}, {0.0F, -1.5F}, {30.0F, 1.0F}})
+    {
+        sprite.set_node_rotation(degrees);
+        sprite.set_node_scale(scale, scale);
+        picture whole = show([&] { sprite.render(); });
+        const picture clipped = show(
+            [&]
+            {
+                const engine::scissor_scope clip{{9, 10, 19, 13}};
+                sprite.render();
+            });
+        whole.fill(0, 0, 9, 30, black).fill(28, 0, 40, 30, black).fill(0, 0, 40, 10, black).fill(0, 23, 40, 30, black);
+        EXPECT_GT(ink_bounds(clipped).width, 0);
+        EXPECT_TRUE(same_picture(clipped, whole)) << degrees << " " << scale;
+    }
+}
+
+TEST_F(renderer, canvases_share_a_call_start_clear_and_keep_their_pixels_apart)
+{
+    engine::image ink{engine::pixel_format::a8, 2, 2};
+    std::ranges::fill(ink.storage, 255);
+    std::vector<clib::ref<engine::texture>> canvases(300); // more than a page holds
+    for (auto& canvas : canvases)
+    {
+        canvas = engine::texture::create_canvas(64, engine::texture_filter::nearest);
+        canvas->write(0, 0, ink);
+    }
+    for (const std::size_t index : {1, 20, 299})
+    {
+        canvases[index].reset();
+        canvases[index] = engine::texture::create_canvas(64, engine::texture_filter::nearest);
+        canvases[index]->write(62, 62, ink);
+    }
+
+    const picture shown = show(
+        [&]
+        {
+            const engine::quad start{{0, -4, 4, 4}, {0, 0, 4, 4}, color::from_argb(red)};
+            const engine::quad end{{10, -4, 4, 4}, {60, 60, 4, 4}, color::from_argb(green)};
+            for (const auto& [index, part] : {std::pair{1, start}, {2, end}, {20, end}, {299, start}})
+                painter.draw_quads(*canvases[index], {&part, 1}, engine::blend_straight, false);
+        });
+    EXPECT_TRUE(same_picture(shown, expected.fill(12, 2, 2, 2, green), 0));
+    EXPECT_EQ(painter.get_statistics().draw_calls, 2U);
 }
 
 TEST_F(renderer, a_scissor_box_follows_the_view)
