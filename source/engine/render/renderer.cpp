@@ -115,7 +115,8 @@ void renderer::draw_quads(const texture& source, std::span<const quad> quads, bl
     const bool cut = upright && scissor_;
     const rect box = cut ? to_points(*scissor_) : rect{};
     const texture_pixels& pixels = *source.pixels_;
-    const draw_state state{pixels.texture.get(), shading_of(source.format_), gray, blend, cut ? std::nullopt : scissor_};
+    const draw_state state{pixels.texture.get(), shading_of(source.format_), gray, blend,
+                           cut ? std::nullopt : scissor_};
 
     const size texel = pixels.texture->texel;
     for (const auto& [area, texels, tint] : quads)

@@ -47,7 +47,8 @@ static_assert(gl_formats.size() == pixel_format_count);
 gl_name upload(const image& source, clib::byte_span pixels, texture_filter filter)
 {
     const gl_format& format = gl_formats[static_cast<std::size_t>(source.format)];
-    if ((format.needs && !(get_gpu_capabilities().*format.needs)) || !gl_texture::fits_gpu(source.width, source.height) ||
+    if ((format.needs && !(get_gpu_capabilities().*format.needs)) ||
+        !gl_texture::fits_gpu(source.width, source.height) ||
         pixels.size() != get_byte_size(source.format, source.width, source.height))
         return {};
 

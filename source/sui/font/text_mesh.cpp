@@ -37,7 +37,8 @@ text_mesh::text_mesh(const text_layout& layout, const text_style& style) : style
         if (style.outline.a != 0)
         {
             for (const engine::point shift : outline_shifts)
-                quads.push_back({{cell.x + shift.x, cell.y + shift.y, cell.width, cell.height}, glyph.texels, style.outline});
+                quads.push_back(
+                    {{cell.x + shift.x, cell.y + shift.y, cell.width, cell.height}, glyph.texels, style.outline});
         }
         quads.push_back({cell, glyph.texels, style.fill});
     }

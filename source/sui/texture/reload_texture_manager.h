@@ -33,8 +33,6 @@ public:
     /// Empties every texture and atlas.
     void clear_all_textures();
 
-    bool is_rebuilding() const { return rebuilding_; }
-
 private:
     reload_texture_manager() = default;
 

@@ -270,7 +270,7 @@ TEST_F(renderer, a_screenshot_is_the_last_frame_whatever_has_changed_since)
     engine::view::get_instance().set_design_resolution({1, 1}, engine::resolution_policy::exact_fit);
     ASSERT_TRUE(engine::save_screenshot(folder.path("a.jpg"), engine::screenshot_format::png));
     ASSERT_TRUE(engine::save_screenshot(folder.path("b.png"), engine::screenshot_format::jpeg));
-    EXPECT_FALSE(engine::save_screenshot(folder.path("missing/c"), engine::screenshot_format::png));
+    EXPECT_FALSE(engine::save_screenshot(folder.path("a.jpg/c"), engine::screenshot_format::png));
 
     EXPECT_TRUE(same_picture(read_png(folder.read("a.jpg")), quadrants(26, 30), 0));
     const std::optional<engine::image> photo = engine::decode_jpeg(clib::as_bytes(folder.read("b.png")));
