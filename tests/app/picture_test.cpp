@@ -59,7 +59,7 @@ TEST(lost_context, the_picture_comes_back_the_same)
         screenshot("before")
 
         send("lose-context")
-        wait_frames(10) -- a frame rebuilds at least one of the two textures and the few atlases
+        wait_frames(40) -- more than there are textures and atlases, of which a frame rebuilds at least one
         screenshot("by_the_shell")
 
         local completions = record("on_complete")
