@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/downloads/sui_down.h"
 #include "app/extraction.h"
 #include "app/jni_bridge.h"
 #include "app/modules/modules.h"
@@ -23,6 +24,7 @@
 #include "clib/time/process.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
+#include "http_wrap2/http_service.h"
 #include "snet/nmodule_manager.h"
 #include "snet/nstruct.h"
 #include "sui/lifecycle.h"
@@ -30,6 +32,7 @@
 #include "sui/texture/sui_release_manager.h"
 #include "sui/widget/smanager.h"
 #include "swrap/modules.h"
+#include "update/update_manager.h"
 #include "upfile/upfile_manager.h"
 
 #include <utility>
@@ -64,9 +67,11 @@ constexpr lua_CFunction module_openers[] = {
     luaopen_gtime,
     luaopen_gscript,
     luaopen_sound,
+    luaopen_gupdate,
     luaopen_s_system,
     luaopen_gbuff,
     luaopen_gfile,
+    luaopen_ghttp,
     luaopen_sweb,
     luaopen_supdate_file,
     luaopen_snotif,
@@ -127,6 +132,9 @@ int application::init_script(const char* first_script)
 
 bool application::on_create()
 {
+    sui::sui_down_manager::get_instance().install();
+    clib::http_service::get_instance().init();
+    supdate::update_manager::get_instance().init();
     init_sceen();
     engine::director::get_instance().set_keypad_delegate(this);
     init_game();
@@ -186,6 +194,7 @@ void application::update(float seconds)
     clib::process_manager::get_instance().update(whole_seconds);
     if (net_manager_)
         net_manager_->update(whole_seconds);
+    clib::http_service::get_instance().update();
     clib::script_manager::get_instance().update(seconds);
     sui::run_frame(seconds);
     if (take_pending_resume())
@@ -310,6 +319,8 @@ void application::on_exit()
     engine::audio_engine::get_instance().end(); // after the scripts, whose finalisers may still play a sound
     script_timer_manager::get_instance().dispose();
     sui::shut_down();
+    supdate::update_manager::get_instance().dispose();
+    clib::http_service::get_instance().clear();
     end_net();
     clib::config::simply_config_.save_changes();
     clib::file_db_manager::get_instance().dispose();

@@ -14,7 +14,8 @@ http_native_listener* native_listener = nullptr;
 /// Every event's table has the request and its extend value; `fill` adds the rest.
 bool raise_event(http_request& request, std::string_view name, function_ref<void(lua_table&)> fill)
 {
-    const auto event = [&](lua_table& table) {
+    const auto event = [&](lua_table& table)
+    {
         fill(table);
         table.set("extend", request.get_extend()).set("request", [&](lua_State* L) { bind::push(L, &request); });
     };
@@ -53,14 +54,17 @@ bool http_finish_process(http_request& request, std::string_view name)
         return native_listener && native_listener->finish_process(request);
 
     const ref<http_response> response = request.get_response();
-    return raise_event(request, name, [&](lua_table& event) {
-        event.set("code", request.get_result());
-        if (!response)
-            return;
-        event.set("down_size", response->get_down_size()).set("down_time", response->get_down_time());
-        event.set("down_speed", response->get_down_speed()).set("content_type", response->get_content_type());
-        event.set("response", [&](lua_State* L) { bind::push(L, response); });
-    });
+    return raise_event(
+        request, name,
+        [&](lua_table& event)
+        {
+            event.set("code", request.get_result());
+            if (!response)
+                return;
+            event.set("down_size", response->get_down_size()).set("down_time", response->get_down_time());
+            event.set("down_speed", response->get_down_speed()).set("content_type", response->get_content_type());
+            event.set("response", [&](lua_State* L) { bind::push(L, response); });
+        });
 }
 
 } // namespace clib

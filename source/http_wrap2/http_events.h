@@ -24,9 +24,6 @@ public:
     virtual bool code_process(http_request& request, std::string_view key, std::string_view value) = 0;
     virtual bool body_process(http_request& request) = 0;
     virtual bool finish_process(http_request& request) = 0;
-
-
-
 };
 
 /// Each gives true when its function was called without an error.

@@ -65,7 +65,8 @@ bool http_request::set_send_data(const sbuff* buffer)
     return buffer != nullptr;
 }
 
-void http_request::set_call_back(std::string_view code, std::string_view attr, std::string_view body, std::string_view finish)
+void http_request::set_call_back(std::string_view code, std::string_view attr, std::string_view body,
+                                 std::string_view finish)
 {
     code_script_ = code;
     attr_script_ = attr;
@@ -127,14 +128,16 @@ bool http_request::init_request()
         return false;
     tries_made_ = 0;
     response_ = make_ref<http_response>(); // a script may still hold the last one
-    transfer_ = http_transfer::create({url_, method_, body_, init_header(), connection_time_out_, low_speed_time_out_, longest_response_}, response_);
+    transfer_ = http_transfer::create(
+        {url_, method_, body_, init_header(), connection_time_out_, low_speed_time_out_, longest_response_}, response_);
     return transfer_ != nullptr;
 }
 
 vector<string> http_request::init_header() const
 {
     vector<string> lines;
-    const auto add_default = [&](std::string_view name, std::string_view value) {
+    const auto add_default = [&](std::string_view name, std::string_view value)
+    {
         const auto replaces_it = [name](const http_attr& own) { return equal_ignoring_case(own.name, name); };
         if (use_default_attr_ && std::none_of(attributes_.begin(), attributes_.end(), replaces_it))
             add_header_line(lines, name, value);

@@ -30,9 +30,7 @@ bool repeats_the_post(int status)
 
 } // namespace
 
-http_multi::http_multi() : handle_(curl_multi_init(), [](void* handle) { curl_multi_cleanup(handle); })
-{
-}
+http_multi::http_multi() : handle_(curl_multi_init(), [](void* handle) { curl_multi_cleanup(handle); }) {}
 
 void http_multi::perform()
 {

@@ -58,12 +58,14 @@ bool file_analysis(clib::byte_span container, std::string_view target, std::stri
     return flag == 0 && clib::file_util::replace_file(target, true, payload);
 }
 
-bool file_uncompress(std::uint8_t compression, clib::byte_span payload, std::string_view target, std::size_t unpacked_size)
+bool file_uncompress(std::uint8_t compression, clib::byte_span payload, std::string_view target,
+                     std::size_t unpacked_size)
 {
     const auto type = static_cast<clib::data::scompress_type>(compression);
     clib::byte_vector file;
-    return size_to_come(type, payload, unpacked_size) <= largest_file && clib::data::decompress(type, payload, unpacked_size, file) &&
-           !file.empty() && clib::file_util::replace_file(target, true, file);
+    return size_to_come(type, payload, unpacked_size) <= largest_file &&
+           clib::data::decompress(type, payload, unpacked_size, file) && !file.empty() &&
+           clib::file_util::replace_file(target, true, file);
 }
 
 bool install_resource(clib::byte_span container, std::string_view path)

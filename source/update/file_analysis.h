@@ -17,7 +17,8 @@ clib::string file_key(std::string_view path);
 bool file_analysis(clib::byte_span container, std::string_view target, std::string_view key);
 
 /// The part of that which follows the checks, for a compressed payload.
-bool file_uncompress(std::uint8_t compression, clib::byte_span payload, std::string_view target, std::size_t unpacked_size);
+bool file_uncompress(std::uint8_t compression, clib::byte_span payload, std::string_view target,
+                     std::size_t unpacked_size);
 
 /// `file_analysis` for a resource: the file goes under its name into the write root.
 bool install_resource(clib::byte_span container, std::string_view path);

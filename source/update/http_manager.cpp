@@ -44,7 +44,9 @@ void http_manager::set_default_url(std::string_view url)
     if (device_id_ == 0)
         clib::log::print_error("[ERROR]%s .please set device id, before set default url", "set_default_url");
     base_url_ = url;
-    base_url_.append(url.ends_with('/') ? "" : "/").append(std::to_string(static_cast<std::int32_t>(device_id_))).append("/");
+    base_url_.append(url.ends_with('/') ? "" : "/")
+        .append(std::to_string(static_cast<std::int32_t>(device_id_)))
+        .append("/");
 }
 
 std::uint32_t http_manager::add(const path_list& paths, std::uint32_t level, std::string_view complete_script)
@@ -92,10 +94,12 @@ void http_manager::create_http(std::uint32_t level, const clib::string& path, in
     }
 
     // Reported later, like any other failure: the caller may still be filling its group.
-    clib::task_manager::get_instance().add(nullptr, [this, path](clib::call*) {
-        http_complete(path, false);
-        return true;
-    });
+    clib::task_manager::get_instance().add(nullptr,
+                                           [this, path](clib::call*)
+                                           {
+                                               http_complete(path, false);
+                                               return true;
+                                           });
 }
 
 void http_manager::dispose()
@@ -136,8 +140,10 @@ bool http_manager::finish_process(clib::http_request& request)
 void http_manager::verify(const http_req& attempt)
 {
     clib::task_manager::get_instance().add(
-        [attempt](clib::call* job) { return job->user_int = install_resource(body_of(*attempt.request), attempt.path); },
-        [this, attempt](clib::call* job) {
+        [attempt](clib::call* job)
+        { return job->user_int = install_resource(body_of(*attempt.request), attempt.path); },
+        [this, attempt](clib::call* job)
+        {
             http_complete_asyc_ok(attempt, job->user_int != 0);
             return true;
         });
@@ -146,7 +152,8 @@ void http_manager::verify(const http_req& attempt)
 void http_manager::http_complete_asyc_ok(const http_req& attempt, bool written)
 {
     if (!written)
-        clib::log::print_error("[HTTPERROR]%s path:%s times:%d", "http_complete_asyc_ok", attempt.path.c_str(), attempt.tries);
+        clib::log::print_error("[HTTPERROR]%s path:%s times:%d", "http_complete_asyc_ok", attempt.path.c_str(),
+                               attempt.tries);
     if (written || attempt.tries >= most_tries)
         http_complete(attempt.path, written);
     else

@@ -66,7 +66,8 @@ private:
     bool use_http_ = false;
     std::uint32_t device_id_ = 0;
     clib::string base_url_;
-    clib::map<clib::string, clib::vector<clib::ref<http_group>>> waiting_groups_; // by path: one request serves them all
+    clib::map<clib::string, clib::vector<clib::ref<http_group>>>
+        waiting_groups_; // by path: one request serves them all
     clib::map<const clib::http_request*, http_req> requests_;
     speed_statistics speed_;
 };

@@ -85,7 +85,8 @@ void net_handler::error(clib::session* peer, std::int32_t flags)
     if (peer != session_)
         return;
     session_.reset();
-    script_file_net_state(state_script_, flags & clib::session::connect_error ? net_state::connect_failed : net_state::failed);
+    script_file_net_state(state_script_,
+                          flags & clib::session::connect_error ? net_state::connect_failed : net_state::failed);
 }
 
 } // namespace supdate

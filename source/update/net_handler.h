@@ -1,4 +1,5 @@
-// Owns the connection to the update server, reports its state, and starts and stops the updater with it. Main thread only.
+// Owns the connection to the update server, reports its state, and starts and stops the updater with it. Main thread
+// only.
 #pragma once
 
 #include "clib/net/sample_handle.h"

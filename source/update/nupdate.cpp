@@ -31,7 +31,8 @@ public:
     /// False when fewer than `count` values decode.
     bool read(std::size_t count)
     {
-        return std::all_of(values_.begin(), values_.begin() + count, [this](auto& value) { return value.unserializ(&package_); });
+        return std::all_of(values_.begin(), values_.begin() + count,
+                           [this](auto& value) { return value.unserializ(&package_); });
     }
 
     const clib::sio_data_buf& operator[](std::size_t index) const { return values_[index]; }
@@ -63,9 +64,7 @@ std::optional<clib::vector<op_data>> read_operations(clib::sio_list_reader* list
 
 } // namespace
 
-nupdate::nupdate() : nmodule(first_id, last_id)
-{
-}
+nupdate::nupdate() : nmodule(first_id, last_id) {}
 
 void nupdate::check_op(clib::session* server, std::uint32_t device_id, std::uint32_t next_op, std::uint32_t argument)
 {

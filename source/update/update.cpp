@@ -6,7 +6,6 @@
 #include "update/nupdate.h"
 #include "update/update_group.h"
 
-
 namespace supdate
 {
 
@@ -16,9 +15,7 @@ speed_statistics& update::v_info()
     return statistics;
 }
 
-update::update(std::string_view path) : path_(path), key_(file_key(path))
-{
-}
+update::update(std::string_view path) : path_(path), key_(file_key(path)) {}
 
 void update::regist(update_group& group)
 {

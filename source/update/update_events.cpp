@@ -35,20 +35,22 @@ bool script_file_complete(const file_report& report)
     if (report.script.empty())
         return false;
 
-    const auto per_mille = static_cast<std::uint32_t>(report.total == 0 ? whole_per_mille : report.done * whole_per_mille / report.total);
-    const auto takes = [&](download_adapter* adapter) {
-        return adapter && adapter->file_complete(report.script, per_mille, report.path, report.ok);
-    };
+    const auto per_mille =
+        static_cast<std::uint32_t>(report.total == 0 ? whole_per_mille : report.done * whole_per_mille / report.total);
+    const auto takes = [&](download_adapter* adapter)
+    { return adapter && adapter->file_complete(report.script, per_mille, report.path, report.ok); };
     if (takes(ui_adapter))
         return true;
     if (!report.ok)
         clib::log::print_error("[DOWN] FILE DOWN ERROR:%s sciprt:%s", report.path.c_str(), report.script.c_str());
-    return takes(map_adapter) || raise_event(report.script, report.path, report.ok, report.op_id, report.done, report.total);
+    return takes(map_adapter) ||
+           raise_event(report.script, report.path, report.ok, report.op_id, report.done, report.total);
 }
 
 bool script_file_progress(std::string_view name, const clib::string& path, std::uint32_t received, std::uint32_t total)
 {
-    return (ui_adapter && ui_adapter->file_process(name, path, total, received)) || raise_event(name, path, received, total);
+    return (ui_adapter && ui_adapter->file_process(name, path, total, received)) ||
+           raise_event(name, path, received, total);
 }
 
 bool script_file_net_state(std::string_view name, net_state state)

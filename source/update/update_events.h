@@ -1,4 +1,5 @@
-// The updater's reports, raised on the Lua functions that scripts named or taken by a download adapter. Main thread only.
+// The updater's reports, raised on the Lua functions that scripts named or taken by a download adapter. Main thread
+// only.
 #pragma once
 
 #include "clib/memory/containers.h"
@@ -16,7 +17,8 @@ public:
 
     /// Both give true when the tag is the adapter's own, which ends the report.
     virtual bool file_complete(std::string_view tag, std::uint32_t per_mille, const clib::string& path, bool ok) = 0;
-    virtual bool file_process(std::string_view /*tag*/, const clib::string& /*path*/, std::uint32_t /*total*/, std::uint32_t /*received*/)
+    virtual bool file_process(std::string_view /*tag*/, const clib::string& /*path*/, std::uint32_t /*total*/,
+                              std::uint32_t /*received*/)
     {
         return false;
     }

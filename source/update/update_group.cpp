@@ -11,8 +11,13 @@ std::uint32_t last_group_id = 0;
 
 } // namespace
 
-update_group::update_group(std::int16_t level, std::string_view progress_script, std::string_view complete_script, bool from_operations)
-    : id_(++last_group_id), level_(level), from_operations_(from_operations), progress_script_(progress_script), complete_script_(complete_script)
+update_group::update_group(std::int16_t level, std::string_view progress_script, std::string_view complete_script,
+                           bool from_operations)
+    : id_(++last_group_id),
+      level_(level),
+      from_operations_(from_operations),
+      progress_script_(progress_script),
+      complete_script_(complete_script)
 {
 }
 

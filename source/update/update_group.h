@@ -10,7 +10,8 @@ namespace supdate
 class update_group : public clib::refobject
 {
 public:
-    update_group(std::int16_t level, std::string_view progress_script, std::string_view complete_script, bool from_operations = false);
+    update_group(std::int16_t level, std::string_view progress_script, std::string_view complete_script,
+                 bool from_operations = false);
 
     /// From 1, in the order of making.
     std::uint32_t get_id() const { return id_; }

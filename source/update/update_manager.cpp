@@ -1,6 +1,7 @@
 #include "update/update_manager.h"
 
 #include "clib/file/file_util.h"
+#include "clib/memory/optional_text.h"
 #include "clib/task/task_manager.h"
 #include "update/http_manager.h"
 #include "update/net_handler.h"
@@ -13,12 +14,6 @@ namespace
 
 /// How often the operations are fetched again because the server could not send one's file.
 constexpr std::uint32_t most_rechecks = 3;
-
-void keep_unless_null(clib::string& stored, const char* name)
-{
-    if (name)
-        stored = name;
-}
 
 } // namespace
 
@@ -43,7 +38,8 @@ void update_manager::dispose()
         remove_group(groups_.back());
 }
 
-void update_manager::create(clib::net_manager* manager, std::string_view host, std::string_view port, std::string_view state_script)
+void update_manager::create(clib::net_manager* manager, std::string_view host, std::string_view port,
+                            std::string_view state_script)
 {
     net_handler::instance().set_state_script(state_script);
     net_handler::instance().asyc_connect(manager, host, port);
@@ -78,7 +74,8 @@ double update_manager::get_speed() const
 
 // Groups and their order
 
-std::uint32_t update_manager::add(const path_list& paths, std::uint32_t level, std::string_view progress_script, std::string_view complete_script)
+std::uint32_t update_manager::add(const path_list& paths, std::uint32_t level, std::string_view progress_script,
+                                  std::string_view complete_script)
 {
     if (http_manager& http = http_manager::get_instance(); http.use_http())
         return http.add(paths, level, complete_script);
@@ -91,7 +88,8 @@ std::uint32_t update_manager::add(const path_list& paths, std::uint32_t level, s
     return group->get_id();
 }
 
-std::uint32_t update_manager::add(const char* path, std::uint32_t level, std::string_view progress_script, std::string_view complete_script)
+std::uint32_t update_manager::add(const char* path, std::uint32_t level, std::string_view progress_script,
+                                  std::string_view complete_script)
 {
     return path ? add(path_list{path}, level, progress_script, complete_script) : 0;
 }
@@ -128,15 +126,16 @@ update& update_manager::download_of(const clib::string& path)
 
 void update_manager::remove_update(const update& download)
 {
-    if (const auto found = downloads_.find(download.get_path()); found != downloads_.end() && found->second == &download)
+    if (const auto found = downloads_.find(download.get_path());
+        found != downloads_.end() && found->second == &download)
         downloads_.erase(found);
 }
 
 update_group* update_manager::best_group() const
 {
-    const auto best = std::max_element(groups_.rbegin(), groups_.rend(), [](const auto& left, const auto& right) {
-        return left->get_level() < right->get_level();
-    });
+    const auto best =
+        std::max_element(groups_.rbegin(), groups_.rend(),
+                         [](const auto& left, const auto& right) { return left->get_level() < right->get_level(); });
     return best == groups_.rend() ? nullptr : best->get();
 }
 
@@ -224,7 +223,8 @@ void update_manager::file_data(std::uint32_t transfer_id, std::uint32_t offset, 
 void update_manager::report_progress(const update& download) const
 {
     const clib::ref<update_group> group = current_;
-    script_file_progress(group->get_progress_script(), download.get_path(), download.get_received(), download.get_total());
+    script_file_progress(group->get_progress_script(), download.get_path(), download.get_received(),
+                         download.get_total());
 }
 
 void update_manager::file_complete(std::string_view key, std::uint32_t error_flag)
@@ -255,8 +255,10 @@ void update_manager::file_complete(std::string_view key, std::uint32_t error_fla
 void update_manager::verify(const clib::ref<update>& download)
 {
     download->set_verifying(true);
-    clib::task_manager::get_instance().add([download](clib::call* job) { return job->user_int = download->oncomplete(); },
-                                           [this, download](clib::call* job) {
+    clib::task_manager::get_instance().add([download](clib::call* job)
+                                           { return job->user_int = download->oncomplete(); },
+                                           [this, download](clib::call* job)
+                                           {
                                                file_complete_asyc_ok(*download, job->user_int != 0);
                                                return true;
                                            });
@@ -291,15 +293,15 @@ void update_manager::complete(clib::ref<update> download, bool ok)
 
 // Operations
 
-void update_manager::check_op(std::uint32_t argument, std::uint32_t last_op, const char* progress_script, const char* complete_script,
-                              const char* op_return_script)
+void update_manager::check_op(std::uint32_t argument, std::uint32_t last_op, const char* progress_script,
+                              const char* complete_script, const char* op_return_script)
 {
     checking_ = true;
     check_argument_ = argument;
     last_op_ = highest_passed_op_ = last_op;
-    keep_unless_null(op_progress_script_, progress_script);
-    keep_unless_null(op_complete_script_, complete_script);
-    keep_unless_null(op_return_script_, op_return_script);
+    clib::assign_unless_null(op_progress_script_, progress_script);
+    clib::assign_unless_null(op_complete_script_, complete_script);
+    clib::assign_unless_null(op_return_script_, op_return_script);
 
     if (http_manager& http = http_manager::get_instance(); http.use_http())
         http.check_op();
@@ -358,7 +360,8 @@ void update_manager::del_file(const clib::string& path)
             withdraw(download, *group);
     }
     if (download->is_verifying() && download->get_groups().empty())
-        clib::task_manager::get_instance().add([path](clib::call*) { return clib::file_util::fremove(path, false); }, nullptr);
+        clib::task_manager::get_instance().add([path](clib::call*) { return clib::file_util::fremove(path, false); },
+                                               nullptr);
 }
 
 void update_manager::op_version(std::uint32_t version, std::uint32_t count)

@@ -1,5 +1,5 @@
-// The resource updater: serves groups of files by level over the update connection, or hands them to the HTTP transport,
-// and asks the server what has changed. Main thread only. Every report may call back into it.
+// The resource updater: serves groups of files by level over the update connection, or hands them to the HTTP
+// transport, and asks the server what has changed. Main thread only. Every report may call back into it.
 #pragma once
 
 #include "clib/memory/map.h"
@@ -30,7 +30,8 @@ public:
     /// Drops every group and the session of both transports, without reports.
     void dispose();
 
-    void create(clib::net_manager* manager, std::string_view host, std::string_view port, std::string_view state_script);
+    void create(clib::net_manager* manager, std::string_view host, std::string_view port,
+                std::string_view state_script);
     void reconnect();
     void disconnect();
     bool is_connect() const;
@@ -40,13 +41,18 @@ public:
 
     /// Bytes a second, of the transport in use. The sections are those of the update connection.
     double get_speed() const;
-    void speed_statistics_data(std::uint8_t count, std::uint32_t length) { update::v_info().set_section_data(count, length); }
+    void speed_statistics_data(std::uint8_t count, std::uint32_t length)
+    {
+        update::v_info().set_section_data(count, length);
+    }
 
     /// Makes a group, and gives its id. The highest level is served first, and the newest group among equals.
-    std::uint32_t add(const path_list& paths, std::uint32_t level, std::string_view progress_script, std::string_view complete_script);
+    std::uint32_t add(const path_list& paths, std::uint32_t level, std::string_view progress_script,
+                      std::string_view complete_script);
 
     /// The same for one path; 0 for null.
-    std::uint32_t add(const char* path, std::uint32_t level, std::string_view progress_script, std::string_view complete_script);
+    std::uint32_t add(const char* path, std::uint32_t level, std::string_view progress_script,
+                      std::string_view complete_script);
 
     bool remove_by_groupid(std::uint32_t id);
 
@@ -54,8 +60,8 @@ public:
     bool change_level(std::uint32_t id, std::uint32_t level);
 
     /// Asks for the operations after `last_op`, and applies them. A null name keeps the one given before.
-    void check_op(std::uint32_t argument, std::uint32_t last_op, const char* progress_script, const char* complete_script,
-                  const char* op_return_script);
+    void check_op(std::uint32_t argument, std::uint32_t last_op, const char* progress_script,
+                  const char* complete_script, const char* op_return_script);
     std::uint32_t get_last_op() const { return last_op_; }
     const clib::string& get_op_progress_script() const { return op_progress_script_; }
     const clib::string& get_op_complete_script() const { return op_complete_script_; }

@@ -39,9 +39,7 @@ std::string http_answer(std::string_view body, std::string_view status, std::str
     return answer.append("\r\nConnection: close\r\n").append(headers).append("\r\n").append(body);
 }
 
-http_server::http_server() : server_([this](const peer& client) { answer(client); })
-{
-}
+http_server::http_server() : server_([this](const peer& client) { answer(client); }) {}
 
 std::string http_server::url(std::string_view path) const
 {
@@ -77,7 +75,9 @@ void http_server::answer(const peer& client)
     std::unique_lock lock{mutex_};
     queries_.push_back(*query);
     auto& answers = answers_[query->path];
-    const auto chosen = answers.empty() ? std::make_shared<const std::string>(http_answer("<h1>Not here</h1>", "404 Not Found")) : answers.front();
+    const auto chosen = answers.empty()
+                            ? std::make_shared<const std::string>(http_answer("<h1>Not here</h1>", "404 Not Found"))
+                            : answers.front();
     if (answers.size() > 1)
         answers.erase(answers.begin());
     lock.unlock();

@@ -14,7 +14,8 @@ std::shared_ptr<SSL_CTX> self_signed_context()
     const std::shared_ptr<EVP_PKEY> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     const std::shared_ptr<X509> certificate{X509_new(), X509_free};
     X509_NAME* const name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -validity_seconds);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), validity_seconds);
@@ -50,7 +51,8 @@ void shake_hands(SSL_CTX* context, const peer& client)
 
 } // namespace
 
-tls_server::tls_server() : context_(self_signed_context()), server_([this](const peer& client) { shake_hands(context_.get(), client); })
+tls_server::tls_server()
+    : context_(self_signed_context()), server_([this](const peer& client) { shake_hands(context_.get(), client); })
 {
 }
 

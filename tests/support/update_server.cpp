@@ -45,7 +45,8 @@ std::string update_packet::file_start(std::string_view path, std::size_t total, 
 
 std::string update_packet::file_data(std::uint32_t transfer_id, std::size_t offset, std::string_view bytes)
 {
-    return packet(977, tagged::uint32(transfer_id) + tagged::uint32(offset) + tagged::uint32(bytes.size()) + tagged::bytes(bytes));
+    return packet(977, tagged::uint32(transfer_id) + tagged::uint32(offset) + tagged::uint32(bytes.size()) +
+                           tagged::bytes(bytes));
 }
 
 std::string update_packet::file_complete(std::string_view path, std::uint32_t error)
@@ -53,9 +54,7 @@ std::string update_packet::file_complete(std::string_view path, std::uint32_t er
     return packet(978, tagged::text(md5_text(path)) + tagged::uint32(0) + tagged::uint32(error));
 }
 
-update_server::update_server() : server_([this](const peer& client) { talk(client); })
-{
-}
+update_server::update_server() : server_([this](const peer& client) { talk(client); }) {}
 
 update_server& update_server::on(const std::string& path, std::vector<std::string> containers)
 {
@@ -107,7 +106,8 @@ std::string update_server::answer_check(std::uint32_t next_op)
     requests_.push_back("check " + std::to_string(next_op));
     std::vector<operation> wanted = history_;
     std::erase_if(wanted, [=](const operation& each) { return each.id < next_op; });
-    return update_packet::op_return(wanted) + update_packet::op_version(history_.empty() ? 0 : history_.back().id, wanted.size());
+    return update_packet::op_return(wanted) +
+           update_packet::op_version(history_.empty() ? 0 : history_.back().id, wanted.size());
 }
 
 std::string update_server::answer_request(const std::string& key, std::size_t offset, bool& hang_up)
@@ -127,7 +127,8 @@ std::string update_server::answer_request(const std::string& key, std::size_t of
 
     std::string answer = update_packet::file_start(file.path, container.size(), ++last_transfer_id_);
     for (; offset < end; offset += piece_size)
-        answer += update_packet::file_data(last_transfer_id_, offset, container.substr(offset, std::min(piece_size, end - offset)));
+        answer += update_packet::file_data(last_transfer_id_, offset,
+                                           container.substr(offset, std::min(piece_size, end - offset)));
     return hang_up ? answer : answer + update_packet::file_complete(file.path);
 }
 

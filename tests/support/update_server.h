@@ -40,7 +40,8 @@ public:
     /// The next transfer of `path` hangs up after that many bytes.
     update_server& cut(const std::string& path, std::size_t after);
 
-    /// The requests so far: "check 12" with the next operation wanted, "a.sd 40" with the offset, "? 0" for the unknown.
+    /// The requests so far: "check 12" with the next operation wanted, "a.sd 40" with the offset, "? 0" for the
+    /// unknown.
     std::vector<std::string> requests() const;
 
 private:

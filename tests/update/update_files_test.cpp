@@ -1,20 +1,19 @@
-#include "support/formats/update_files.h"
-
 #include "clib/file/file_util.h"
 #include "clib/io/memory_stream.h"
 #include "support/file_roots.h"
 #include "support/formats/bytes.h"
+#include "support/formats/update_files.h"
 #include "update/file_analysis.h"
 #include "update/op_data.h"
 #include "update/op_files.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 namespace
 {
@@ -25,7 +24,8 @@ using test::packing;
 using testing::ElementsAre;
 
 /// The file "a" with the content "123456789", whose digest and CRC are the ones that every table of them lists.
-const std::string by_hand = hex("0000 09000000 09000000 2639f4cb 00 00 01000000 61 0cc175b9c0f1b6a831c399e269772661") + "123456789";
+const std::string by_hand =
+    hex("0000 09000000 09000000 2639f4cb 00 00 01000000 61 0cc175b9c0f1b6a831c399e269772661") + "123456789";
 
 std::string with(std::string container, std::size_t offset, const std::string& bytes)
 {
@@ -35,7 +35,8 @@ std::string with(std::string container, std::size_t offset, const std::string& b
 /// The same container with another payload, and a length and a CRC that fit it.
 std::string with_payload(const std::string& container, const std::string& payload)
 {
-    return with(with(container.substr(0, 37) + payload, 2, test::u32(std::ssize(payload))), 10, test::u32(test::crc32(payload)));
+    return with(with(container.substr(0, 37) + payload, 2, test::u32(std::ssize(payload))), 10,
+                test::u32(test::crc32(payload)));
 }
 
 TEST(update_container, each_packing_replaces_the_file_and_shadows_the_shipped_one)
@@ -45,8 +46,10 @@ TEST(update_container, each_packing_replaces_the_file_and_shadows_the_shipped_on
     EXPECT_EQ(clib::file_util::fsize("a", false), 7);
     EXPECT_EQ(test::update_container("a", "123456789"), by_hand);
 
-    const std::pair<std::string, packing> files[]{{"123456789", packing::stored}, {std::string(5000, 'l'), packing::lzma},
-                                                  {std::string(700, 'z'), packing::zlib}, {"", packing::stored}};
+    const std::pair<std::string, packing> files[]{{"123456789", packing::stored},
+                                                  {std::string(5000, 'l'), packing::lzma},
+                                                  {std::string(700, 'z'), packing::zlib},
+                                                  {"", packing::stored}};
     for (const auto& [content, how] : files)
     {
         EXPECT_TRUE(supdate::install_resource(as_bytes(test::update_container("a", content, how)), "a"));
@@ -128,19 +131,22 @@ TEST(update_container, a_kill_at_any_moment_leaves_a_whole_file)
 
 TEST(op_files, the_count_file_gives_the_lists_after_the_last_operation)
 {
-    const auto names = [](const std::string& file, std::uint32_t last_op) { return supdate::read_count_file(as_bytes(file), last_op); };
+    const auto names = [](const std::string& file, std::uint32_t last_op)
+    { return supdate::read_count_file(as_bytes(file), last_op); };
     EXPECT_THAT(*names(hex("a4010000 64000000"), 150), ElementsAre("100.op", "200.op", "300.op", "400.op"));
     EXPECT_THAT(*names(hex("65000000"), 0), ElementsAre("0.op", "100.op"));
     EXPECT_THAT(*names(test::count_file(420, 100), 420), ElementsAre());
     EXPECT_THAT(*names(test::count_file(INT32_MAX, INT32_MAX - 1), 5), ElementsAre("0.op", "2147483646.op"));
-    for (const std::string& bad : {hex("0100"), test::count_file(5, 0), test::count_file(-1, 9), test::count_file(10001, 1)})
+    for (const std::string& bad :
+         {hex("0100"), test::count_file(5, 0), test::count_file(-1, 9), test::count_file(10001, 1)})
         EXPECT_FALSE(names(bad, 0));
 }
 
 TEST(op_files, a_list_is_read_whole_or_not_at_all)
 {
     const std::string record = hex("01000000 03000000 0300") + "A.b" + hex("07000000");
-    const auto list = supdate::read_op_list(as_bytes(record + test::op_list_file({{1, ""}, {2, "__CF.txt"}, {3, "0.op"}, {4, "c"}}) + "rest"));
+    const auto list = supdate::read_op_list(
+        as_bytes(record + test::op_list_file({{1, ""}, {2, "__CF.txt"}, {3, "0.op"}, {4, "c"}}) + "rest"));
     ASSERT_TRUE(list && list->size() == 2);
     EXPECT_TRUE(list->front().path == "A.b" && list->front().deletes);
     EXPECT_TRUE(list->back().path == "c" && !list->back().deletes);
@@ -161,7 +167,8 @@ TEST(op_data, has_a_plain_and_a_tagged_form)
     const auto writer = clib::sdata_map_writer::create();
     const auto reader = clib::sdata_map_reader::create();
     supdate::op_data second;
-    ASSERT_TRUE(first.serial(writer.get()) && writer->serializ(&tagged) && reader->unserial(&tagged) && second.unserial(reader.get()));
+    ASSERT_TRUE(first.serial(writer.get()) && writer->serializ(&tagged) && reader->unserial(&tagged) &&
+                second.unserial(reader.get()));
 
     clib::somem_stream target;
     ASSERT_TRUE(second.serial(&target));

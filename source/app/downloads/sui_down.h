@@ -13,7 +13,8 @@ public:
     void start_down(std::string_view path) override;
 
     bool file_complete(std::string_view tag, std::uint32_t per_mille, const clib::string& path, bool ok) override;
-    bool file_process(std::string_view tag, const clib::string& path, std::uint32_t total, std::uint32_t received) override;
+    bool file_process(std::string_view tag, const clib::string& path, std::uint32_t total,
+                      std::uint32_t received) override;
 };
 
 /// Owns the one adapter.

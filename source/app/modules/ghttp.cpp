@@ -4,6 +4,8 @@
 #include "http_wrap2/http_request.h"
 #include "http_wrap2/url_text.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -81,7 +83,7 @@ int set_method(lua_State* L)
 
     const char* const name = lua_tostring(L, 2);
     http_request& request = bind::check<http_request&>(L, 1, "http_request_set_method");
-    method && *method ? request.set_method(**method) : request.set_method(name);
+    method&&* method ? request.set_method(**method) : request.set_method(name);
     return 0;
 }
 

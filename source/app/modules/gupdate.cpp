@@ -91,10 +91,12 @@ int luaopen_gupdate(lua_State* L)
     module.function<&add_down>("add_down");
     module.native<&add_down_group>("add_down_group");
     module.native<&http_add_group>("http_add_group");
-    module.function<[](std::uint32_t id, std::uint32_t level) { return updater().change_level(id, level); }>("change_level");
+    module.function<[](std::uint32_t id, std::uint32_t level) { return updater().change_level(id, level); }>(
+        "change_level");
     module.function<[](std::uint32_t id) { return updater().remove_by_groupid(id); }>("remove_by_groupid");
     module.function<[] { return clib::saturate<std::int64_t>(updater().get_speed()); }>("get_speed");
-    module.function<[](std::uint8_t count, std::uint32_t ms) { updater().speed_statistics_data(count, ms); }>("speed_statistics_data");
+    module.function<[](std::uint8_t count, std::uint32_t ms) { updater().speed_statistics_data(count, ms); }>(
+        "speed_statistics_data");
     module.function<[] { return version_id; }>("get_version_id");
     return module.open();
 }

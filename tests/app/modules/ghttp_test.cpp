@@ -41,7 +41,8 @@ protected:
 
 TEST_F(ghttp, a_request_reports_its_status_headers_body_and_end)
 {
-    server.on("/page", {http_answer(std::string{"hello\0more", 10}, "404 Not Found", "content-type:  text/plain\r\nsid: s1\r\nNo: \r\n")});
+    server.on("/page", {http_answer(std::string{"hello\0more", 10}, "404 Not Found",
+                                    "content-type:  text/plain\r\nsid: s1\r\nNo: \r\n")});
     client.run(R"(
         local codes, headers, pieces = record("on_code"), record("on_attr"), record("on_body")
         local request = request_for("/page")
@@ -95,7 +96,10 @@ TEST_F(ghttp, the_server_gets_the_method_the_body_and_clean_headers)
     const std::vector<test::http_query> asked = server.queries();
     ASSERT_EQ(asked.size(), 4u);
     EXPECT_EQ(asked[0].method + asked[0].body, (std::string{"POSTa=1&\0A", 10}));
-    EXPECT_THAT(asked[0].headers, HasSubstr("gid: g7\r\nUA: morvanefenra\r\nConnection: Keep-Alive\r\nToken: new\r\nCache-Control: max-age=0\r\n"));
+    EXPECT_THAT(
+        asked[0].headers,
+        HasSubstr(
+            "gid: g7\r\nUA: morvanefenra\r\nConnection: Keep-Alive\r\nToken: new\r\nCache-Control: max-age=0\r\n"));
     EXPECT_THAT(asked[0].headers, Not(HasSubstr("Injected")));
     EXPECT_EQ(asked[1].method + asked[1].body, "GET");
     EXPECT_THAT(asked[1].headers, Not(HasSubstr("gid")));
@@ -107,7 +111,8 @@ TEST_F(ghttp, redirects_are_bounded_and_take_no_secret_to_another_host)
 {
     test::http_server elsewhere;
     elsewhere.serve("/end", "arrived");
-    const auto redirect = [](const char* status, const std::string& target) { return http_answer("moved", status, "Location: " + target + "\r\n"); };
+    const auto redirect = [](const char* status, const std::string& target)
+    { return http_answer("moved", status, "Location: " + target + "\r\n"); };
     server.on("/start", {redirect("307 Again", "/next")}).on("/next", {redirect("302 Found", elsewhere.url("/end"))});
     server.on("/loop", {redirect("301 Moved", "/loop")}).on("/file", {redirect("302 Found", "file:///etc/passwd")});
     client.run(R"(

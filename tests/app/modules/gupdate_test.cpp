@@ -99,7 +99,10 @@ TEST_F(socket_updates_threads, a_lost_connection_resumes_and_a_bad_container_sta
 {
     const std::string content(200000, 'c');
     const std::string damaged = update_container("other", "x");
-    server.serve("long", content).cut("long", 70000).on("mended", {damaged, update_container("mended", "good")}).on("bad", {damaged});
+    server.serve("long", content)
+        .cut("long", 70000)
+        .on("mended", {damaged, update_container("mended", "good")})
+        .on("bad", {damaged});
     client.roots().store("bad", "old");
     client.run(R"(
         connect(port)
@@ -112,14 +115,20 @@ TEST_F(socket_updates_threads, a_lost_connection_resumes_and_a_bad_container_sta
         gupdate.add_down("bad", 1, nil, "on_done")
         expect_equal(take_reports(2), {"mended true 0 1 1", "bad false 0 1 1"})
     )");
-    EXPECT_THAT(server.requests(), ElementsAre("long 0", "long 70000", "mended 0", "mended 0", "bad 0", "bad 0", "bad 0", "bad 0"));
+    EXPECT_THAT(server.requests(),
+                ElementsAre("long 0", "long 70000", "mended 0", "mended 0", "bad 0", "bad 0", "bad 0", "bad 0"));
     EXPECT_TRUE(stored("long") == content);
     EXPECT_EQ(stored("bad"), "old");
 }
 
 TEST_F(socket_updates_threads, the_last_operation_on_a_path_wins)
 {
-    server.history({{11, "a"}, {12, "b"}, {13, "gone"}, {14, "a"}, {15, "gone", operation::deletion}, {16, "", operation::deletion}});
+    server.history({{11, "a"},
+                    {12, "b"},
+                    {13, "gone"},
+                    {14, "a"},
+                    {15, "gone", operation::deletion},
+                    {16, "", operation::deletion}});
     server.serve("a", "A").serve("b", "B").serve("gone", "back again");
     client.roots().store("gone", "old");
     client.run(R"(
@@ -163,7 +172,7 @@ TEST_F(socket_updates_threads, callbacks_may_remove_groups_and_ask_again)
         function on_progress() gupdate.remove_by_groupid(1) end
         function on_first(...)
             on_done(...)
-            expect(gupdate.remove_by_groupid(2) and gupdate.remove_by_groupid(3))
+            expect(gupdate.remove_by_groupid(3) and gupdate.remove_by_groupid(2))
             gupdate.add_down("b", 1, nil, "on_done")
         end
         gupdate.add_down_group(9, "on_progress", "on_done", {"a", "never"})
@@ -185,14 +194,19 @@ TEST_F(socket_updates_threads, stale_and_hostile_messages_are_dropped)
         gupdate.add_down("a", 1, "on_progress", "on_done")
     )");
     const test::peer line = by_hand.accept();
-    EXPECT_EQ(line.receive_packet(), test::packet(972, tagged::text("0cc175b9c0f1b6a831c399e269772661") + test::hex("61 07") + test::hex("60")));
+    EXPECT_EQ(line.receive_packet(), test::packet(972, tagged::text("0cc175b9c0f1b6a831c399e269772661") +
+                                                           test::hex("61 07") + test::hex("60")));
 
     const std::string file = update_container("a", "A");
-    line.send(answer::file_data(0, 0, "early") + answer::file_start("b", 5, 9) + answer::file_complete("b") + answer::file_start("a", file.size(), 4));
-    line.send(answer::file_data(9, 0, "other") + answer::file_data(4, 3, "gap") + answer::file_data(4, 0, file + "too long"));
+    line.send(answer::file_data(0, 0, "early") + answer::file_start("b", 5, 9) + answer::file_complete("b") +
+              answer::file_start("a", file.size(), 4));
+    line.send(answer::file_data(9, 0, "other") + answer::file_data(4, 3, "gap") +
+              answer::file_data(4, 0, file + "too long"));
     line.send(test::packet(977, tagged::uint32(4) + tagged::uint32(0) + tagged::uint32(30) + tagged::bytes("short")));
-    line.send(test::packet(978, tagged::text(test::md5_text("a"))) + test::packet(975, tagged::uint32(1)) + test::packet(999));
-    line.send(test::packet(973, tagged::text("banned") + tagged::text("device")) + answer::file_data(4, 0, file) + answer::file_complete("a"));
+    line.send(test::packet(978, tagged::text(test::md5_text("a"))) + test::packet(975, tagged::uint32(1)) +
+              test::packet(999));
+    line.send(test::packet(973, tagged::text("banned") + tagged::text("device")) + answer::file_data(4, 0, file) +
+              answer::file_complete("a"));
     client.run(R"(
         expect_equal(take_reports(1), {"a true 0 1 1"})
         expect_equal({errors, progress}, {{{"banned", "device"}}, {{"a", 0, 38}, {"a", 38, 38}}})
@@ -215,7 +229,10 @@ protected:
         client.run("gupdate.set_use_http(true) gupdate.set_default_url('" + server.url("/res") + "')");
     }
 
-    void serve(const std::string& path, std::string_view content) { server.serve("/res/7/" + path, update_container(path, content, packing::lzma)); }
+    void serve(const std::string& path, std::string_view content)
+    {
+        server.serve("/res/7/" + path, update_container(path, content, packing::lzma));
+    }
 
     test::log_capture log;
     test::http_server server;
@@ -243,13 +260,15 @@ TEST_F(http_updates_threads, files_come_in_lower_case_once_for_all_groups_and_ar
     )");
     EXPECT_EQ(std::pair(server.count("/res/7/ui/shop.sui"), server.count("/res/7/absent")), std::pair(1, 4));
     EXPECT_EQ(client.roots().stored("ui/shop.sui").size(), 9000u);
-    EXPECT_THAT(log.take(), HasSubstr("[HTTPERROR]http_complete_asyc_ok path:absent times:4[DOWN] FILE DOWN ERROR:absent"));
+    EXPECT_THAT(log.take(),
+                HasSubstr("[HTTPERROR]http_complete_asyc_ok path:absent times:4[DOWN] FILE DOWN ERROR:absent"));
 }
 
 TEST_F(http_updates_threads, operation_lists_apply_in_their_order_or_not_at_all)
 {
     const std::string second_list = test::op_list_file({{20, "Gone", operation::deletion}, {21, "back"}, {22, "back"}});
-    server.on("/res/7/__cf.txt", {test::http_answer(test::count_file(5, 100), "500 Oops"), test::http_answer(test::count_file(23, 10))});
+    server.on("/res/7/__cf.txt",
+              {test::http_answer(test::count_file(5, 100), "500 Oops"), test::http_answer(test::count_file(23, 10))});
     server.serve("/res/7/10.op", test::op_list_file({{18, "gone"}, {19, "back", operation::deletion}}));
     server.on("/res/7/20.op", {test::http_answer(second_list, "404 Not Found"), test::http_answer(second_list)});
     serve("back", std::string(500, 'b'));
@@ -272,8 +291,11 @@ TEST_F(http_updates_threads, operation_lists_apply_in_their_order_or_not_at_all)
 TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_either_transport)
 {
     namespace ui = test::ui;
-    const auto library = [](std::uint32_t color) {
-        return ui::library{.elements = {ui::element{ui::kind::component, "panel"}.size(20, 20).frame({ui::rectangle(20, 20, color)})}}.bytes();
+    const auto library = [](std::uint32_t color)
+    {
+        return ui::library{
+            .elements = {ui::element{ui::kind::component, "panel"}.size(20, 20).frame({ui::rectangle(20, 20, color)})}}
+            .bytes();
     };
     test::http_server web;
     server.serve("ui/red.sui", library(0xffff0000));
@@ -282,7 +304,7 @@ TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_eithe
         connect(port)
         local arrived, progress = record("on_read"), record("on_progress")
         local function fetch(library, count)
-            smanager.down_lib(smanager.smanager_get_instance(), "ui/", library, "panel", "on_read", "on_progress")
+            smanager.down_lib("ui/" .. library .. ":panel", "on_read", "on_progress")
             local panel = wait_until(function() return arrived[count] end)[1].handle
             panel:set_position(20 * count, 0)
             panel:show()
@@ -290,7 +312,7 @@ TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_eithe
         fetch("red", 1)
         expect_equal({progress[1][1].cursize, progress[2][1].cursize}, {0, progress[2][1].allsize})
         gupdate.set_use_http(true)
-        fetch("Green", 2)
+        fetch("green", 2)
     )");
     const test::picture shown = client.draw();
     EXPECT_EQ(shown.at(30, 10), 0xffff0000);

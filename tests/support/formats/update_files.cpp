@@ -12,9 +12,11 @@ namespace test
 
 std::string update_container(std::string_view path, std::string_view content, packing how)
 {
-    const std::string payload = how == packing::lzma ? lzma(content) : how == packing::zlib ? zlib(content) : std::string{content};
-    return u16(0) + u32(std::ssize(payload)) + u32(std::ssize(content)) + u32(crc32(payload)) + u8(static_cast<int>(how)) + u8(0) +
-           u32(std::ssize(path)) + std::string{path} + md5(path) + payload;
+    const std::string payload = how == packing::lzma   ? lzma(content)
+                                : how == packing::zlib ? zlib(content)
+                                                       : std::string{content};
+    return u16(0) + u32(std::ssize(payload)) + u32(std::ssize(content)) + u32(crc32(payload)) +
+           u8(static_cast<int>(how)) + u8(0) + u32(std::ssize(path)) + std::string{path} + md5(path) + payload;
 }
 
 std::string op_message(const std::vector<operation>& operations)
@@ -23,7 +25,10 @@ std::string op_message(const std::vector<operation>& operations)
     records.reserve(operations.size());
     for (const operation& each : operations)
     {
-        records.push_back(tagged::record({{1, tagged::uint32(each.id)}, {2, tagged::uint8(each.type)}, {3, tagged::text(each.path)}, {4, tagged::uint32(0)}}));
+        records.push_back(tagged::record({{1, tagged::uint32(each.id)},
+                                          {2, tagged::uint8(each.type)},
+                                          {3, tagged::text(each.path)},
+                                          {4, tagged::uint32(0)}}));
     }
     return tagged::list(records);
 }
