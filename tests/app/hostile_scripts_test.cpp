@@ -1,0 +1,65 @@
+#include "engine/input/touch_dispatcher.h"
+#include "support/client.h"
+#include "support/formats/ui_library.h"
+#include "support/locations.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+namespace
+{
+
+namespace ui = test::ui;
+
+/// finger(phase, x, y), with the phases counted from 0.
+int move_finger(lua_State* L)
+{
+    const engine::finger finger{0, {static_cast<float>(lua_tonumber(L, 2)), static_cast<float>(lua_tonumber(L, 3))}};
+    engine::touch_dispatcher::get_instance().dispatch(static_cast<engine::touch_phase>(lua_tointeger(L, 1)),
+                                                      {&finger, 1});
+    return 0;
+}
+
+void ship_resources(const test::file_roots& roots)
+{
+    const ui::library library{.elements = {ui::element{ui::kind::component, "panel"}
+                                               .size(90, 90)
+                                               .on_end("misbehave")
+                                               .frame({
+                                                   ui::rectangle(60, 60, test::red).named("x").on_begin("misbehave"),
+                                               })}};
+    roots.ship("ui.sui", library.bytes());
+    roots.ship("picture.png", test::headed(test::file_kind::image, test::png(test::quadrants(8, 8))));
+    roots.ship("settings.ini", "[x]\nx = 1\n");
+}
+
+class hostile_scripts : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(hostile_scripts, no_call_of_any_module_crashes_or_hangs)
+{
+    const test::log_capture quiet;
+    test::client client;
+    ship_resources(client.roots());
+    lua_register(client.state(), "finger", move_finger);
+    lua_getfield(client.state(), LUA_REGISTRYINDEX, "SWIG");
+    lua_setglobal(client.state(), "classes");
+
+    client.run("seed, attacker = " + std::to_string(GetParam()) + ", " +
+               test::lua_quoted(test::source_path("tests/app/hostile_scripts.lua")));
+    client.run(R"(
+        resources = {"ui:panel", "picture.png", "settings.ini"}
+        dofile(attacker)
+        local reached = attack_everything(seed, 12, function()
+            finger(math.random(0, 3), math.random(100), math.random(100))
+            wait_frames(1)
+        end)
+        expect(reached > 0.8, reached)
+    )");
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, hostile_scripts, testing::Range(1, 5));
+
+} // namespace
