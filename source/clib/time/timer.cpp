@@ -90,13 +90,15 @@ bool timer_manager_ex::insert(timer* subject)
 {
     if (!subject)
         return false;
-    timers_.try_emplace(subject, registration{subject, schedule_.end()});
-    for (lazy_operation& change : queued_)
-    {
-        if (change.subject == subject && change.kind == operation::remove)
-            change.kind = operation::pause;
-    }
+    timers_.try_emplace(subject, registration{subject, schedule_.end()}).first->second.leaving = false;
     return true;
+}
+
+bool timer_manager_ex::remove(timer* subject)
+{
+    if (const auto found = timers_.find(subject); found != timers_.end())
+        found->second.leaving = true;
+    return enqueue(operation::remove, subject);
 }
 
 void timer_manager_ex::update(std::uint32_t)
@@ -129,7 +131,7 @@ void timer_manager_ex::apply(const lazy_operation& change)
     unschedule(found->second);
     if (change.kind == operation::add)
         found->second.place = schedule_.emplace(change.subject->get_next(), change.subject.get());
-    else if (change.kind == operation::remove)
+    else if (change.kind == operation::remove && found->second.leaving)
         timers_.erase(found);
 }
 

@@ -82,7 +82,7 @@ public:
     bool insert(timer* subject);
     bool add(timer* subject) { return enqueue(operation::add, subject); }
     bool pause(timer* subject) { return enqueue(operation::pause, subject); }
-    bool remove(timer* subject) { return enqueue(operation::remove, subject); }
+    bool remove(timer* subject);
 
     void update(std::uint32_t elapsed) override;
 
@@ -107,6 +107,7 @@ private:
     {
         ref<timer> held;
         schedule::iterator place; // the schedule's end while the timer is not scheduled
+        bool leaving = false; // a removal is queued, and no `insert` has taken it back
     };
 
     timer_manager_ex();

@@ -1,8 +1,10 @@
 #include "engine/audio/audio_engine.h"
 
+#include "clib/file/file_content.h"
 #include "clib/log/log.h"
 #include "clib/math/saturate.h"
 #include "clib/memory/map.h"
+#include "engine/audio/wav_source.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -46,7 +48,7 @@ Mix_MusicType format_of(std::string_view head)
     if (head.starts_with("OggS"))
         return MUS_OGG;
     const bool mpeg_frame =
-        head.starts_with("\xFF") && (static_cast<std::uint8_t>(head[1]) & mpeg_sync_bits) == mpeg_sync_bits;
+        head.size() > 1 && head.starts_with("\xFF") && (static_cast<std::uint8_t>(head[1]) & mpeg_sync_bits) == mpeg_sync_bits;
     return mpeg_frame || head.starts_with("ID3") ? MUS_MP3 : MUS_NONE;
 }
 
@@ -55,18 +57,12 @@ Mix_MusicType format_of(std::string_view head)
 template <class Pointer, class Decode>
 Pointer load(std::string_view path, Decode decode)
 {
-    SDL_RWops* const file = SDL_RWFromFile(clib::string{path}.c_str(), "rb");
-    if (!file)
+    const auto file = clib::file_util::file_content::load_path(path);
+    const Mix_MusicType format = format_of(clib::as_text(file.bytes()));
+    if (format == MUS_NONE)
         return nullptr;
-
-    std::array<char, 4> head{};
-    SDL_RWread(file, head.data(), 1, head.size());
-    SDL_RWseek(file, 0, RW_SEEK_SET);
-    const Mix_MusicType format = format_of({head.data(), head.size()});
-    if (format != MUS_NONE)
-        return Pointer{decode(file, format)};
-    SDL_RWclose(file);
-    return nullptr;
+    SDL_RWops* const source = format == MUS_WAV ? open_wav(file.bytes()) : SDL_RWFromFile(file.real_path().c_str(), "rb");
+    return Pointer{source ? decode(source, format) : nullptr};
 }
 
 struct track

@@ -119,8 +119,14 @@ TEST_F(audio_threads, the_oldest_effect_gives_way_when_too_many_play)
 TEST_F(audio_threads, a_bad_file_plays_nothing)
 {
     const std::string good = test::wav(test::tone(440, 0.1));
+    const auto patched = [&](std::size_t offset, std::string_view bytes)
+    { return std::string{good}.replace(offset, bytes.size(), bytes); };
+    const std::string no_channels = patched(22, {"\0\0", 2});
+    const std::string too_many_channels = patched(22, {"\0\1", 2});
+    const std::string one_sample_a_second = patched(24, {"\1\0\0\0", 4});
     for (const std::string& content : {std::string{}, std::string{"no sound at all"}, good.substr(0, 20),
-                                       "OggS" + std::string(100, 'x'), std::string{"ID3"}})
+                                       "OggS" + std::string(100, 'x'), std::string{"ID3"}, std::string{"\xFF"},
+                                       no_channels, too_many_channels, one_sample_a_second})
     {
         const std::string path = folder.write("bad", content);
         audio.play_music(path, true);
@@ -128,6 +134,15 @@ TEST_F(audio_threads, a_bad_file_plays_nothing)
         EXPECT_EQ(audio.play_effect(path, false), 0u) << content;
     }
     EXPECT_EQ(audio.play_effect(folder.path("missing"), false), 0u);
+}
+
+TEST_F(audio_threads, only_the_format_and_the_samples_of_a_wav_file_count)
+{
+    const std::string odd_chunk{"note\1\0\0\0x\0", 10};
+    const std::string countless_loops = std::string{"smpl\x24\0\0\0", 8} + std::string(36, '\x7F');
+    const std::string content = test::wav(test::tone(440, 0.5, 8000)).insert(36, odd_chunk + countless_loops);
+    audio.play_music(folder.write("sampled", content), true);
+    EXPECT_TRUE(hears(8000, 1000));
 }
 
 TEST_F(audio_threads, without_a_sound_device_music_runs_its_course_silently)
