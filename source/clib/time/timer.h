@@ -107,7 +107,7 @@ private:
     {
         ref<timer> held;
         schedule::iterator place; // the schedule's end while the timer is not scheduled
-        bool leaving = false; // a removal is queued, and no `insert` has taken it back
+        bool leaving = false;     // a removal is queued, and no `insert` has taken it back
     };
 
     timer_manager_ex();

@@ -47,8 +47,8 @@ Mix_MusicType format_of(std::string_view head)
         return MUS_WAV;
     if (head.starts_with("OggS"))
         return MUS_OGG;
-    const bool mpeg_frame =
-        head.size() > 1 && head.starts_with("\xFF") && (static_cast<std::uint8_t>(head[1]) & mpeg_sync_bits) == mpeg_sync_bits;
+    const bool mpeg_frame = head.size() > 1 && head.starts_with("\xFF") &&
+                            (static_cast<std::uint8_t>(head[1]) & mpeg_sync_bits) == mpeg_sync_bits;
     return mpeg_frame || head.starts_with("ID3") ? MUS_MP3 : MUS_NONE;
 }
 
@@ -61,7 +61,8 @@ Pointer load(std::string_view path, Decode decode)
     const Mix_MusicType format = format_of(clib::as_text(file.bytes()));
     if (format == MUS_NONE)
         return nullptr;
-    SDL_RWops* const source = format == MUS_WAV ? open_wav(file.bytes()) : SDL_RWFromFile(file.real_path().c_str(), "rb");
+    SDL_RWops* const source =
+        format == MUS_WAV ? open_wav(file.bytes()) : SDL_RWFromFile(file.real_path().c_str(), "rb");
     return Pointer{source ? decode(source, format) : nullptr};
 }
 

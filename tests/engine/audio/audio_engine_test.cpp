@@ -124,9 +124,9 @@ TEST_F(audio_threads, a_bad_file_plays_nothing)
     const std::string no_channels = patched(22, {"\0\0", 2});
     const std::string too_many_channels = patched(22, {"\0\1", 2});
     const std::string one_sample_a_second = patched(24, {"\1\0\0\0", 4});
-    for (const std::string& content : {std::string{}, std::string{"no sound at all"}, good.substr(0, 20),
-                                       "OggS" + std::string(100, 'x'), std::string{"ID3"}, std::string{"\xFF"},
-                                       no_channels, too_many_channels, one_sample_a_second})
+    for (const std::string& content :
+         {std::string{}, std::string{"no sound at all"}, good.substr(0, 20), "OggS" + std::string(100, 'x'),
+          std::string{"ID3"}, std::string{"\xFF"}, no_channels, too_many_channels, one_sample_a_second})
     {
         const std::string path = folder.write("bad", content);
         audio.play_music(path, true);

@@ -2,6 +2,7 @@ package com.morvane.fenra.pelmorad;
 
 import java.io.IOException;
 import java.nio.file.DirectoryStream;
+import java.nio.file.FileSystemLoopException;
 import java.nio.file.FileVisitOption;
 import java.nio.file.FileVisitResult;
 import java.nio.file.Files;
@@ -40,6 +41,14 @@ final class GamePackage {
                     assets.put(folder.relativize(file).toString(), attributes);
                 }
                 return FileVisitResult.CONTINUE;
+            }
+
+            @Override
+            public FileVisitResult visitFileFailed(Path file, IOException failure) throws IOException {
+                if (failure instanceof FileSystemLoopException) {
+                    return FileVisitResult.CONTINUE; // a link back to a folder whose assets are listed already
+                }
+                throw failure;
             }
         });
     }
