@@ -15,10 +15,18 @@ int luaopen_sui(lua_State* L)
     luaopen_simage(L);
     luaopen_slabel(L);
     luaopen_srectangle(L);
+    luaopen_stextbox(L);
     luaopen_scomponent(L);
     luaopen_sbutton(L);
     luaopen_scheckbox(L);
     luaopen_sline(L);
+    luaopen_slist(L);
+    luaopen_slistview(L);
+    luaopen_sprogress(L);
+    luaopen_strackbar(L);
+    luaopen_srichbox(L);
+    luaopen_sconveyor(L);
+    luaopen_sflop(L);
     luaopen_sfont_util(L);
     luaopen_smanager(L);
     return 1;

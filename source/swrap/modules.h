@@ -15,11 +15,19 @@ int luaopen_sbutton(lua_State* L);
 int luaopen_scheckbox(lua_State* L);
 int luaopen_scircle(lua_State* L);
 int luaopen_scomponent(lua_State* L);
+int luaopen_sconveyor(lua_State* L);
+int luaopen_sflop(lua_State* L);
 int luaopen_sfont_util(lua_State* L);
 int luaopen_simage(lua_State* L);
 int luaopen_slabel(lua_State* L);
 int luaopen_sline(lua_State* L);
+int luaopen_slist(lua_State* L);
+int luaopen_slistview(lua_State* L);
 int luaopen_smanager(lua_State* L);
+int luaopen_sprogress(lua_State* L);
 int luaopen_srectangle(lua_State* L);
+int luaopen_srichbox(lua_State* L);
+int luaopen_stextbox(lua_State* L);
+int luaopen_strackbar(lua_State* L);
 
 } // namespace swrap

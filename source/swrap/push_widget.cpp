@@ -2,9 +2,17 @@
 
 #include "bind/handle.h"
 #include "sui/widget/sbutton.h"
+#include "sui/widget/sconveyor.h"
+#include "sui/widget/sflop.h"
 #include "sui/widget/shapes.h"
 #include "sui/widget/simage.h"
 #include "sui/widget/slabel.h"
+#include "sui/widget/slist.h"
+#include "sui/widget/slistview.h"
+#include "sui/widget/sprogress.h"
+#include "sui/widget/srichbox.h"
+#include "sui/widget/stextbox.h"
+#include "sui/widget/strackbar.h"
 
 namespace swrap
 {
@@ -42,6 +50,22 @@ int lua_push_sbase(lua_State* L, sui::sbase* widget)
         return push_as<sui::scircle>(L, widget);
     case sui::sui_type_rectangle:
         return push_as<sui::srectangle>(L, widget);
+    case sui::sui_type_progress:
+        return push_as<sui::sprogress>(L, widget);
+    case sui::sui_type_list:
+        return push_as<sui::slist>(L, widget);
+    case sui::sui_type_listview:
+        return push_as<sui::slistview>(L, widget);
+    case sui::sui_type_textbox:
+        return push_as<sui::stextbox>(L, widget);
+    case sui::sui_type_trackbar:
+        return push_as<sui::strackbar>(L, widget);
+    case sui::sui_type_richbox:
+        return push_as<sui::srichbox>(L, widget);
+    case sui::sui_type_flop:
+        return push_as<sui::sflop>(L, widget);
+    case sui::sui_type_conveyor:
+        return push_as<sui::sconveyor>(L, widget);
     default:
         return push_as<sui::sbase>(L, widget);
     }

@@ -1,5 +1,5 @@
-// Walks over lists of widgets that survive a Lua handler changing the list. A list is any vector of child_ref or of
-// clib::ref<sbase>. GL thread only.
+// Walks over lists of widgets that survive a Lua handler changing the list. A list is a vector of child_ref, of
+// clib::ref<sbase>, or of anything else whose `get` gives the widget. GL thread only.
 #pragma once
 
 #include "sui/widget/sbase.h"
@@ -14,7 +14,7 @@ template <class List>
 void visit_each(const List& widgets, const draw_pass& pass)
 {
     for (std::size_t index = 0; index < widgets.size(); ++index)
-        clib::ref<sbase>(widgets[index])->visit(pass);
+        clib::ref<sbase>(widgets[index].get())->visit(pass);
 }
 
 /// Where `widget` first stands in the list, or the list's end.

@@ -16,4 +16,10 @@ srect srect::get_intersect(const srect& other) const
     return {left, top, right - left, bottom - top};
 }
 
+const stouch* find_touch(touch_list touches, int id)
+{
+    const auto found = std::ranges::find(touches, id, &stouch::id);
+    return found == touches.end() ? nullptr : &*found;
+}
+
 } // namespace sui

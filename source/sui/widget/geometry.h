@@ -43,4 +43,7 @@ using stouch = engine::touch;
 /// The fingers of one event.
 using touch_list = std::span<const stouch>;
 
+/// Null when that finger is not among them.
+const stouch* find_touch(touch_list touches, int id);
+
 } // namespace sui

@@ -3,9 +3,17 @@
 #include "sui/data/container_records.h"
 #include "sui/widget/sbutton.h"
 #include "sui/widget/scheckbox.h"
+#include "sui/widget/sconveyor.h"
+#include "sui/widget/sflop.h"
 #include "sui/widget/shapes.h"
 #include "sui/widget/simage.h"
 #include "sui/widget/slabel.h"
+#include "sui/widget/slist.h"
+#include "sui/widget/slistview.h"
+#include "sui/widget/sprogress.h"
+#include "sui/widget/srichbox.h"
+#include "sui/widget/stextbox.h"
+#include "sui/widget/strackbar.h"
 
 #include <algorithm>
 
@@ -81,6 +89,22 @@ clib::ref<sbase> sbase_factory::create_sbase(sui_type type)
         return clib::make_ref<srectangle>();
     case sui_type_checkbox:
         return clib::make_ref<scheckbox>();
+    case sui_type_progress:
+        return clib::make_ref<sprogress>();
+    case sui_type_list:
+        return clib::make_ref<slist>();
+    case sui_type_listview:
+        return clib::make_ref<slistview>();
+    case sui_type_textbox:
+        return clib::make_ref<stextbox>();
+    case sui_type_trackbar:
+        return clib::make_ref<strackbar>();
+    case sui_type_richbox:
+        return clib::make_ref<srichbox>();
+    case sui_type_flop:
+        return clib::make_ref<sflop>();
+    case sui_type_conveyor:
+        return clib::make_ref<sconveyor>();
     default:
         return nullptr;
     }

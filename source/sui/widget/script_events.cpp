@@ -126,6 +126,32 @@ bool script_execute(const sabstract& target, std::string_view name)
     return clib::call_by_name(name, form_1, target.get_pid()).taken;
 }
 
+bool script_move_effect_end(const sbase& widget, std::string_view name)
+{
+    const auto fill = [&](lua_table& event) { event.set("type", "move_effect_end").set("id", widget.get_pid()); };
+    return clib::call_by_name(name, form_1, fill).taken;
+}
+
+bool script_conveyed(const sbase& conveyor, std::string_view name)
+{
+    return clib::call_by_name(name, form_3, conveyor.get_pid()).taken;
+}
+
+bool script_textbox(const sbase& box, std::string_view name, const char* type, std::optional<std::string_view> text)
+{
+    if (text)
+        return clib::call_by_name(name, form_4, box.get_pid(), type, *text).taken;
+    return clib::call_by_name(name, form_4, box.get_pid(), type).taken;
+}
+
+bool script_textbox_keyboard_event(const sbase& box, std::string_view name, const char* type, std::int32_t target_y,
+                                   std::uint32_t duration)
+{
+    const auto fill = [&](lua_table& event)
+    { event.set("id", box.get_pid()).set("type", type).set("tary", target_y).set("duration", duration); };
+    return clib::call_by_name(name, form_1, fill).taken;
+}
+
 bool script_read(sbase* widget, std::string_view name)
 {
     const auto handle = [&](lua_State* L)

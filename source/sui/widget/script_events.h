@@ -5,6 +5,8 @@
 
 #include "sui/widget/geometry.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 struct lua_State;
@@ -32,6 +34,16 @@ bool script_drag_enter(const sbase* dragged, touch_list touches, const sbase& wi
 bool script_play_end(const sbase& widget, std::string_view name);
 bool script_frame_change(std::int32_t frame, const sbase& widget, std::string_view name);
 bool script_execute(const sabstract& target, std::string_view name);
+bool script_move_effect_end(const sbase& widget, std::string_view name);
+bool script_conveyed(const sbase& conveyor, std::string_view name);
+
+/// `type` is the event's word, which the function gets too. `text` is what was inserted or deleted.
+bool script_textbox(const sbase& box, std::string_view name, const char* type,
+                    std::optional<std::string_view> text = std::nullopt);
+
+/// `target_y` is where the UI manager is going.
+bool script_textbox_keyboard_event(const sbase& box, std::string_view name, const char* type, std::int32_t target_y,
+                                   std::uint32_t duration);
 
 /// The arrival and the progress of a download. These are true whenever the call succeeded.
 bool script_read(sbase* widget, std::string_view name);

@@ -115,9 +115,6 @@ void slabel::update_view()
 
 spoint slabel::align() const
 {
-    constexpr std::int32_t horizontal_flags = 0x0f;
-    constexpr std::int32_t vertical_flags = 0xf0;
-
     const auto line_height = static_cast<float>(lines_.get_line_height());
     if (lines_.get_line_count() > 1)
         return {0, -line_height};

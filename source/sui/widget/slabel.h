@@ -70,6 +70,9 @@ public:
     std::int32_t get_text_height() const { return lines_.get_line_height(); }
 
 protected:
+    static constexpr std::int32_t horizontal_flags = 0x0f;
+    static constexpr std::int32_t vertical_flags = 0xf0;
+
     void apply_record(const sdata& record) override;
     void apply_painter(const spainter& painter) override;
     void on_visit(const draw_pass& pass) override;

@@ -186,8 +186,8 @@ void smanager::drag_item_move(touch_list touches)
         return;
 
     const stouch before = drag_.finger.value_or(touches.front());
-    const auto now = std::ranges::find(touches, before.id, &stouch::id);
-    if (now == touches.end())
+    const stouch* now = find_touch(touches, before.id);
+    if (!now)
         return;
     drag_.finger = *now;
     drag_.item->set_position(moved(drag_.item->get_x(), now->location.x - before.location.x),
