@@ -27,6 +27,7 @@
 #include "http_wrap2/http_service.h"
 #include "snet/nmodule_manager.h"
 #include "snet/nstruct.h"
+#include "sui/animation/animated_resource_manager.h"
 #include "sui/lifecycle.h"
 #include "sui/texture/reload_texture_manager.h"
 #include "sui/texture/sui_release_manager.h"
@@ -285,6 +286,7 @@ void application::on_memory_warning()
     clib::memory_manager::get_instance().release_idle_memory();
     script_engine().collect_garbage(LUA_GCCOLLECT);
     sui::sui_release_manager::get_instance().clear();
+    sui::animated_resource_manager::get_instance().del_unused_res();
 }
 
 // Teardown

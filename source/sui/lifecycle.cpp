@@ -2,6 +2,7 @@
 
 #include "clib/math/saturate.h"
 #include "clib/time/time_ex.h"
+#include "sui/animation/animated_resource_manager.h"
 #include "sui/data/sdata_manager.h"
 #include "sui/font/font_resources_manager.h"
 #include "sui/texture/reload_texture_manager.h"
@@ -22,6 +23,7 @@ void run_frame(float seconds)
     texture_factory::get_instance().update();
     stexture_manager::get_instance().update();
     sui_release_manager::get_instance().update();
+    animated_resource_manager::get_instance().update(tick);
     smanager::get_instance().update(clib::saturate<std::uint32_t>(seconds * milliseconds_per_second));
     font_resources_manager::get_instance().update(tick);
     reload_texture_manager::get_instance().update();
@@ -34,6 +36,7 @@ void shut_down()
     sdata_manager::get_instance().clear();
     smanager::get_instance().clear();
     sui_release_manager::get_instance().clear();
+    animated_resource_manager::get_instance().clear();
     font_resources_manager::get_instance().clear();
 }
 

@@ -19,6 +19,8 @@ int luaopen_sui(lua_State* L)
     luaopen_scomponent(L);
     luaopen_sbutton(L);
     luaopen_scheckbox(L);
+    luaopen_sanimation(L);
+    luaopen_sani_mgr(L);
     luaopen_sline(L);
     luaopen_slist(L);
     luaopen_slistview(L);

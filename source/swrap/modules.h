@@ -20,6 +20,8 @@ int luaopen_sflop(lua_State* L);
 int luaopen_sfont_util(lua_State* L);
 int luaopen_simage(lua_State* L);
 int luaopen_slabel(lua_State* L);
+int luaopen_sanimation(lua_State* L);
+int luaopen_sani_mgr(lua_State* L);
 int luaopen_sline(lua_State* L);
 int luaopen_slist(lua_State* L);
 int luaopen_slistview(lua_State* L);

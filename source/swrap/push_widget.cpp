@@ -1,6 +1,7 @@
 #include "swrap/push_widget.h"
 
 #include "bind/handle.h"
+#include "sui/animation/sanimation.h"
 #include "sui/widget/sbutton.h"
 #include "sui/widget/sconveyor.h"
 #include "sui/widget/sflop.h"
@@ -41,6 +42,8 @@ int lua_push_sbase(lua_State* L, sui::sbase* widget)
         return push_as<sui::slabel>(L, widget);
     case sui::sui_type_line:
         return push_as<sui::sline>(L, widget);
+    case sui::sui_type_animation:
+        return push_as<sui::sanimation>(L, widget);
     case sui::sui_type_component:
     case sui::sui_type_checkbox:
         return push_as<sui::scomponent>(L, widget);

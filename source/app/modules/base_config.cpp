@@ -4,6 +4,7 @@
 #include "clib/math/saturate.h"
 #include "clib/memory/containers.h"
 #include "engine/director/director.h"
+#include "sui/animation/animated_resource_manager.h"
 #include "sui/font/font_resources_manager.h"
 #include "sui/texture/stexture_manager.h"
 #include "sui/texture/texture_factory.h"
@@ -89,6 +90,8 @@ int set_base_config(lua_State* L)
         sui::font_resources_manager::get_instance().set_keep_time(static_cast<std::uint32_t>(*time));
     if (const auto name = field<clib::string>(L, "sfont_default_font_name"))
         sui::font_resources_manager::get_instance().set_default_font_name(*name);
+    if (const auto time = field<int>(L, "sani_resource_lazy_destroy_time"))
+        sui::animated_resource_manager::get_instance().set_keep_time(static_cast<std::uint32_t>(*time));
     configure_ui_root(L);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "sui/widget/sbase_factory.h"
 
+#include "sui/animation/sanimation.h"
 #include "sui/data/container_records.h"
 #include "sui/widget/sbutton.h"
 #include "sui/widget/scheckbox.h"
@@ -79,6 +80,8 @@ clib::ref<sbase> sbase_factory::create_sbase(sui_type type)
         return clib::make_ref<slabel>();
     case sui_type_line:
         return clib::make_ref<sline>();
+    case sui_type_animation:
+        return clib::make_ref<sanimation>();
     case sui_type_component:
         return clib::make_ref<scomponent>();
     case sui_type_button:
