@@ -5,7 +5,6 @@
 #include "support/formats/animation.h"
 #include "support/ui_stage.h"
 
-
 namespace
 {
 
@@ -16,7 +15,8 @@ void playing(benchmark::State& state, int interval)
 {
     static auto* const stage = new test::ui_stage; // a process has one, and every repetition needs it
     clib::vector<clib::ref<sui::sanimation>> animations(state.range(0));
-    const std::string file = test::ani::flip_book({{8, 8, test::red}, {8, 8, test::green}, {8, 8, test::blue}}, interval).bytes();
+    const std::string file =
+        test::ani::flip_book({{8, 8, test::red}, {8, 8, test::green}, {8, 8, test::blue}}, interval).bytes();
     for (auto& animation : animations)
         animation = sui::sanimation::create();
     for (std::uint16_t type = 0; type < part_count; ++type)
@@ -37,7 +37,8 @@ void playing(benchmark::State& state, int interval)
     const std::uint64_t allocated = clib::memory_manager::get_instance().get_all_malloc_memory();
     for ([[maybe_unused]] auto _ : state)
         ui.update(0);
-    state.counters["bytes_allocated"] = static_cast<double>(clib::memory_manager::get_instance().get_all_malloc_memory() - allocated);
+    state.counters["bytes_allocated"] =
+        static_cast<double>(clib::memory_manager::get_instance().get_all_malloc_memory() - allocated);
 
     for (const auto& animation : animations)
         animation->stop_run();
@@ -47,6 +48,7 @@ void playing(benchmark::State& state, int interval)
 BENCHMARK_CAPTURE(playing, usual, 100)->Arg(100)->Arg(500);
 BENCHMARK_CAPTURE(playing, unchanged, 60000)->Arg(500);
 
-const bench::comparison linear{"the update of 500 animations of three parts", "playing/usual/500", "playing/usual/100", 6.0};
+const bench::comparison linear{"the update of 500 animations of three parts", "playing/usual/500", "playing/usual/100",
+                               6.0};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/touch_dispatcher.h"
 #include "support/client.h"
+#include "support/formats/animation.h"
 #include "support/formats/ui_library.h"
 #include "support/locations.h"
 #include "support/log_capture.h"
@@ -31,6 +32,7 @@ void ship_resources(const test::file_roots& roots)
                                                })}};
     roots.ship("ui.sui", library.bytes());
     roots.ship("picture.png", test::headed(test::file_kind::image, test::png(test::quadrants(8, 8))));
+    roots.ship("figure.ani", test::ani::flip_book({test::quadrants(8, 8), test::quadrants(4, 4)}, 1).bytes());
     roots.ship("settings.ini", "[x]\nx = 1\n");
 }
 
@@ -50,7 +52,7 @@ TEST_P(hostile_scripts, no_call_of_any_module_crashes_or_hangs)
     client.run("seed, attacker = " + std::to_string(GetParam()) + ", " +
                test::lua_quoted(test::source_path("tests/app/hostile_scripts.lua")));
     client.run(R"(
-        resources = {"ui:panel", "picture.png", "settings.ini"}
+        resources = {"ui:panel", "picture.png", "figure.ani", "settings.ini"}
         dofile(attacker)
         local reached = attack_everything(seed, 12, function()
             finger(math.random(0, 3), math.random(100), math.random(100))

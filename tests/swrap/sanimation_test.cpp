@@ -32,7 +32,9 @@ protected:
         body.states = {{0, 40, {{{body.add(test::quadrants(20, 20))}, {99}}}},
                        {1, 30, {{{0}}, {{0}}, {{0}}, {{0}}}, {{2, 9}}}};
         ani::file sword;
-        sword.states = {{0, 50, {{{sword.add({30, 4, 0xffffff00}), 0, -18, -1}}}}, {1, 50, {{{0, 0, -18, 1}}}}, {5, 70, {{{0, 0, 0, 0, 128}}}}};
+        sword.states = {{0, 50, {{{sword.add({30, 4, 0xffffff00}), 0, -18, -1}}}},
+                        {1, 50, {{{0, 0, -18, 1}}}},
+                        {5, 70, {{{0, 0, 0, 0, 128}}}}};
         client.roots().pack({{"body", body.bytes()}});
         client.roots().store("sword", sword.bytes());
         client.roots().ship("blank", ani::file{.states = {{0, 10, {{}}}}}.bytes());
@@ -63,11 +65,14 @@ TEST_F(sanimation, parts_are_drawn_by_depth_about_their_anchors_also_after_a_los
         expect_equal({hero:get_view_width(), hero:get_width(), hero:get_view_height_by_anchor()}, {34, 34, 20})
     )");
     test::picture shown = client.draw();
-    EXPECT_EQ(std::tuple(shown.at(46, 30), shown.at(45, 30), shown.at(65, 49), shown.at(60, 33), shown.at(70, 33)), std::tuple(red, black, white, green, yellow));
+    EXPECT_EQ(std::tuple(shown.at(46, 30), shown.at(45, 30), shown.at(65, 49), shown.at(60, 33), shown.at(70, 33)),
+              std::tuple(red, black, white, green, yellow));
 
-    client.run("hero:set_curr_state(1, true) hero:set_curr_offsety(10) hero:set_excluded_offsety(2) hero:update_view()");
+    client.run(
+        "hero:set_curr_state(1, true) hero:set_curr_offsety(10) hero:set_excluded_offsety(2) hero:update_view()");
     shown = client.draw();
-    EXPECT_EQ(std::tuple(shown.at(53, 20), shown.at(34, 20), shown.at(20, 33), shown.at(45, 33), shown.at(45, 38)), std::tuple(red, green, yellow, yellow, blue));
+    EXPECT_EQ(std::tuple(shown.at(53, 20), shown.at(34, 20), shown.at(20, 33), shown.at(45, 33), shown.at(45, 38)),
+              std::tuple(red, green, yellow, yellow, blue));
     client.lose_context();
     client.step(10);
     EXPECT_TRUE(client.draw() == shown);
@@ -85,7 +90,8 @@ TEST_F(sanimation, parts_are_drawn_by_depth_about_their_anchors_also_after_a_los
         expect_equal({hero:get_curr_state(1), hero:get_frame_count(1), hero:get_frame_count(1, 1)}, {5, 255, 4})
     )");
     shown = client.draw();
-    EXPECT_EQ(std::tuple(shown.at(109, 57), shown.at(111, 57), shown.at(33, 53), shown.at(50, 40)), std::tuple(0xff808000, black, blue, black));
+    EXPECT_EQ(std::tuple(shown.at(109, 57), shown.at(111, 57), shown.at(33, 53), shown.at(50, 40)),
+              std::tuple(0xff808000, black, blue, black));
 }
 
 TEST_F(sanimation, background_loads_report_once_whatever_is_cached_missing_or_gone)

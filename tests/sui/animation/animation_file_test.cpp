@@ -37,14 +37,18 @@ TEST(animation_file, tables_are_read_in_every_mode_and_the_first_of_two_wins)
     {
         const auto resource = read(by_hand(images));
         ASSERT_TRUE(resource);
-        EXPECT_EQ(std::tuple(resource->anchor_y, resource->elements.at(0).height, resource->states.size()), std::tuple(6, 4, 1));
+        EXPECT_EQ(std::tuple(resource->anchor_y, resource->elements.at(0).height, resource->states.size()),
+                  std::tuple(6, 4, 1));
         const sui::animated_piece& piece = resource->find_state(2)->frames.at(0).at(0);
-        EXPECT_EQ(std::tuple(resource->find_state(2)->interval, piece.x, piece.y, piece.depth, piece.alpha), std::tuple(100, -2, 7, -1, 128));
-        EXPECT_EQ(std::pair(resource->find_sign(2, 1), resource->find_sign(2, 2).has_value()), std::pair(std::optional<std::uint8_t>{3}, false));
+        EXPECT_EQ(std::tuple(resource->find_state(2)->interval, piece.x, piece.y, piece.depth, piece.alpha),
+                  std::tuple(100, -2, 7, -1, 128));
+        EXPECT_EQ(std::pair(resource->find_sign(2, 1), resource->find_sign(2, 2).has_value()),
+                  std::pair(std::optional<std::uint8_t>{3}, false));
     }
 
     const auto images = read(by_hand(stored_images))->images;
-    EXPECT_EQ(std::tuple(images.at(0).bitmap_type, images.at(0).offset, images.at(0).size, images.at(1).size), std::tuple(2, 58, 2, 0));
+    EXPECT_EQ(std::tuple(images.at(0).bitmap_type, images.at(0).offset, images.at(0).size, images.at(1).size),
+              std::tuple(2, 58, 2, 0));
     EXPECT_EQ(read(by_hand(named))->image_names.at(0), "ab");
 }
 
@@ -55,7 +59,8 @@ TEST(animation_file, a_damaged_one_gives_nothing_and_a_download_of_it_is_deleted
         EXPECT_FALSE(read(whole.substr(0, size))) << size;
 
     const test::ui_stage stage;
-    for (const std::string& bad : {by_hand(hex("01 01000000 aa 0000")), by_hand(hex("03 00000000 0100")), whole + "longer than its header says"})
+    for (const std::string& bad :
+         {by_hand(hex("01 01000000 aa 0000")), by_hand(hex("03 00000000 0100")), whole + "longer than its header says"})
     {
         stage.files.store("a.ani", bad);
         EXPECT_EQ(sui::animated_resource_manager::get_instance().load("a.ani"), nullptr);
@@ -66,16 +71,22 @@ TEST(animation_file, a_damaged_one_gives_nothing_and_a_download_of_it_is_deleted
 TEST(animation_file, click_bits_go_by_rows_and_a_damaged_block_gives_none)
 {
     // State 7, one frame, one piece at (10, -1), a bitmap of 4 x 2 in which only (0, 1) and (2, 1) are set.
-    const std::string block = "CBB" + hex("2c000000 00 01 01 02  0100 0700 01 01 0000  0100 0000 0a00 ffff  0100 0400 0200 00000000  01000000 50");
-    const auto parse = [](const std::string& section) { return click_bitmap_data::parse_click_bit_bitmap(as_bytes(section)); };
+    const std::string block =
+        "CBB" +
+        hex("2c000000 00 01 01 02  0100 0700 01 01 0000  0100 0000 0a00 ffff  0100 0400 0200 00000000  01000000 50");
+    const auto parse = [](const std::string& section)
+    { return click_bitmap_data::parse_click_bit_bitmap(as_bytes(section)); };
     const auto click = parse("junk" + block + "more");
     ASSERT_TRUE(click);
     EXPECT_EQ(click->get_scale(), 2);
     EXPECT_TRUE(click->hits(7, 0, 12, 0));
-    EXPECT_FALSE(click->hits(7, 0, 10, 0) || click->hits(7, 0, 11, 0) || click->hits(7, 1, 12, 0) || click->hits(8, 0, 12, 0));
+    EXPECT_FALSE(click->hits(7, 0, 10, 0) || click->hits(7, 0, 11, 0) || click->hits(7, 1, 12, 0) ||
+                 click->hits(8, 0, 12, 0));
 
-    const auto with = [&](std::size_t offset, const char* bytes) { return std::string{block}.replace(offset, 1, hex(bytes)); };
-    for (const std::string& bad : {with(3, "2d"), with(3, "2b"), with(7, "01"), with(9, "00"), with(31, "05"), with(35, "01")})
+    const auto with = [&](std::size_t offset, const char* bytes)
+    { return std::string{block}.replace(offset, 1, hex(bytes)); };
+    for (const std::string& bad :
+         {with(3, "2d"), with(3, "2b"), with(7, "01"), with(9, "00"), with(31, "05"), with(35, "01")})
         EXPECT_FALSE(parse(bad));
 }
 
@@ -88,7 +99,8 @@ TEST(animation_cache, an_unused_resource_ages_out_and_a_used_one_stays)
     resources.load("idle");
     resources.load("brief", 600);
     sui::resource_use use{*resources.load("used")};
-    const auto cached_at = [&](std::uint64_t now) {
+    const auto cached_at = [&](std::uint64_t now)
+    {
         resources.update(now);
         return std::tuple(resources.is_cached("idle"), resources.is_cached("brief"), resources.is_cached("used"));
     };
