@@ -5,18 +5,11 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine
 {
-
-namespace
-{
-
-/// One row further down the map outweighs any step to the right.
-constexpr float map_depth_per_row = 65536;
-
-} // namespace
 
 node::~node()
 {
@@ -63,7 +56,13 @@ void node::set_win_position(float x, float y)
         return;
     win_position_ = {x, y};
     if (user_data_ != 0)
-        set_zorder_in_map(clib::saturate<std::int32_t>(x + y * map_depth_per_row));
+        update_zorder_in_map();
+}
+
+void node::update_zorder_in_map()
+{
+    const float depth = win_position_.x + win_position_.y * static_cast<float>(map_depth_per_row);
+    set_zorder_in_map(std::clamp(clib::saturate<std::int64_t>(depth), -max_map_depth, max_map_depth));
 }
 
 affine node::node_to_parent() const

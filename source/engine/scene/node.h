@@ -12,6 +12,12 @@ namespace engine
 class node : public virtual clib::object
 {
 public:
+    /// One row further down the map outweighs any step to the right.
+    static constexpr std::int64_t map_depth_per_row = 65536;
+
+    /// No position gives a depth beyond this either way, which leaves room to add to one.
+    static constexpr std::int64_t max_map_depth = std::int64_t{1} << 62;
+
     node() = default;
     node(const node&) = delete;
     node& operator=(const node&) = delete;
@@ -54,11 +60,14 @@ public:
     void set_user_data(std::uint32_t value) { user_data_ = value; }
     std::uint32_t get_user_data() const { return user_data_; }
 
-    std::int32_t get_zorder_in_map() const { return zorder_in_map_; }
-    virtual void set_zorder_in_map(std::int32_t z) { zorder_in_map_ = z; }
+    std::int64_t get_zorder_in_map() const { return zorder_in_map_; }
+    virtual void set_zorder_in_map(std::int64_t z) { zorder_in_map_ = z; }
+
+    /// Sets the depth from the present position.
+    void update_zorder_in_map();
 
     /// Stores the depth as it is, past any override of `set_zorder_in_map`.
-    void change_zorder_in_map(std::int32_t z) { zorder_in_map_ = z; }
+    void change_zorder_in_map(std::int64_t z) { zorder_in_map_ = z; }
 
 protected:
     /// `child` has taken another parent or is being destroyed.
@@ -73,7 +82,7 @@ private:
     float rotation_ = 0;
     int z_order_ = 0;
     std::uint32_t user_data_ = 0;
-    std::int32_t zorder_in_map_ = 0;
+    std::int64_t zorder_in_map_ = 0;
 
     // The nodes whose parent this is, chained so that their links can be cleared when it dies.
     node* first_child_ = nullptr;

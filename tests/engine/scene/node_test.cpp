@@ -49,8 +49,10 @@ TEST(node, only_a_map_item_takes_its_depth_from_a_new_position)
     EXPECT_EQ(item.get_zorder_in_map(), 0);
     item.set_win_position(3, 2);
     EXPECT_EQ(item.get_zorder_in_map(), 3 + 2 * 65536);
+    item.set_win_position(0, 40000);
+    EXPECT_EQ(item.get_zorder_in_map(), 40000LL * 65536);
     item.set_win_position(0, 1e30F);
-    EXPECT_EQ(item.get_zorder_in_map(), INT32_MAX);
+    EXPECT_EQ(item.get_zorder_in_map(), node::max_map_depth);
 }
 
 } // namespace
