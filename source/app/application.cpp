@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/downloads/smap_down_tool.h"
 #include "app/downloads/sui_down.h"
 #include "app/extraction.h"
 #include "app/jni_bridge.h"
@@ -22,9 +23,12 @@
 #include "clib/script/script_manager.h"
 #include "clib/task/task_manager.h"
 #include "clib/time/process.h"
+#include "clib/time/time_ex.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "http_wrap2/http_service.h"
+#include "smap/actor/character_manager.h"
+#include "smap/map_manager.h"
 #include "snet/nmodule_manager.h"
 #include "snet/nstruct.h"
 #include "sui/animation/animated_resource_manager.h"
@@ -65,6 +69,10 @@ constexpr lua_CFunction module_openers[] = {
     luaopen_sapp,
     luaopen_guntil,
     luaopen_gnet,
+    luaopen_ani_ctrl,
+    luaopen_map_mgr,
+    luaopen_map_actor_ctrl,
+    luaopen_char_mgr,
     luaopen_gtime,
     luaopen_gscript,
     luaopen_sound,
@@ -134,6 +142,7 @@ int application::init_script(const char* first_script)
 bool application::on_create()
 {
     sui::sui_down_manager::get_instance().install();
+    smap::smap_down_tool_mgr::get_instance().install();
     clib::http_service::get_instance().init();
     supdate::update_manager::get_instance().init();
     init_sceen();
@@ -167,6 +176,7 @@ void application::init_view()
     scene_->add_child(root);
     root.show_status();
     root.init_event();
+    smap::map_manager::get_instance().create_map_view();
     root.show_version(version_line);
 }
 
@@ -197,6 +207,7 @@ void application::update(float seconds)
         net_manager_->update(whole_seconds);
     clib::http_service::get_instance().update();
     clib::script_manager::get_instance().update(seconds);
+    smap::character_manager::get_instance().update(static_cast<std::uint32_t>(clib::time_ex::get_tick()));
     sui::run_frame(seconds);
     if (take_pending_resume())
         resume();
@@ -320,6 +331,9 @@ void application::on_exit()
     clib::script_engine_manager::get_instance().release_all();
     engine::audio_engine::get_instance().end(); // after the scripts, whose finalisers may still play a sound
     script_timer_manager::get_instance().dispose();
+    smap::character_manager::get_instance().clear();
+    smap::map_manager::get_instance().destroy_map_view();
+    smap::smap_down_manager::get_instance().dispose();
     sui::shut_down();
     supdate::update_manager::get_instance().dispose();
     clib::http_service::get_instance().clear();
