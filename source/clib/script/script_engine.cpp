@@ -16,6 +16,10 @@ namespace
 /// The stack room that a call may use for its function, arguments and results.
 constexpr int call_slots = LUA_MINSTACK;
 
+/// Lua bounds the native stack of each coroutine, but not of calls that go from one back to the main state and on into
+/// the next. Such calls are refused below this depth, which leaves a whole coroutine's worth to spare.
+constexpr std::uintptr_t deepest_native_stack = 2 << 20;
+
 using protected_work = function_ref<void(lua_State*)>;
 
 void* allocate_for_lua(void*, void* block, std::size_t old_size, std::size_t size)
@@ -126,8 +130,12 @@ bool script_engine::close()
 
 int script_engine::protect(protected_work work, string* error)
 {
-    if (!lua_checkstack(state_, call_slots))
+    if (!has_room(call_slots))
+    {
+        if (error)
+            *error = "stack overflow";
         return LUA_ERRMEM;
+    }
     lua_rawgeti(state_, LUA_REGISTRYINDEX, protected_runner_);
     lua_pushlightuserdata(state_, &work);
     const int status = lua_pcall(state_, 1, LUA_MULTRET, 0);
@@ -178,7 +186,7 @@ bool script_engine::run_file(const char* path)
 
 bool script_engine::load_data(const char* bytes, int length)
 {
-    if (!state_ || !bytes || length <= 0 || !lua_checkstack(state_, call_slots))
+    if (!state_ || !bytes || length <= 0 || !has_room(call_slots))
         return false;
     if (luaL_loadbuffer(state_, bytes, length, "line") == 0)
         return true;
@@ -265,7 +273,7 @@ bool script_engine::begin_call(int results)
     if (!state_)
         return true; // the head reports it
     calls_.push_back({lua_gettop(state_), results});
-    return results >= 0 && results < LUAI_MAXCSTACK && lua_checkstack(state_, call_slots + results);
+    return results >= 0 && results < LUAI_MAXCSTACK && has_room(call_slots + results);
 }
 
 int script_engine::end_call(int status)
@@ -335,6 +343,15 @@ bool script_engine::clear_call(bool)
     calls_.pop_back();
     lua_settop(state_, call.height);
     return call.succeeded || call.expected_results == 0;
+}
+
+bool script_engine::has_room(int slots)
+{
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    lua_Debug running;
+    if (lua_getstack(state_, 0, &running) == 0)
+        outermost_frame_ = here;
+    return here + deepest_native_stack > outermost_frame_ && lua_checkstack(state_, slots);
 }
 
 bool script_engine::has_state(const char* operation) const

@@ -136,10 +136,12 @@ private:
     int function_tail(const string& name, int arguments, int results, const char* line_end);
     bool push_method(std::string_view object, std::string_view method);
     bool once(const char* name, bool force, function_ref<bool()> operation);
+    bool has_room(int slots);
     bool has_state(const char* operation) const;
 
     lua_State* state_ = nullptr;
     int protected_runner_ = LUA_NOREF;
+    std::uintptr_t outermost_frame_ = 0; // where the native stack stood when Lua was entered
     vector<lua_CFunction> openers_;
     vector<open_call> calls_;
     string last_error_;

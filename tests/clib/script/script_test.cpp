@@ -149,6 +149,16 @@ TEST_F(script, hostile_globals_and_finalisers_abort_nothing)
     engine.clear_call(true);
 }
 
+TEST_F(script, calls_that_nest_through_coroutines_end_before_the_native_stack_does)
+{
+    define("raise_again", [](lua_State*) { return clib::call_by_name("dive", message_form::form_1), 0; });
+    lua.run(R"(
+        local function sink(levels) string.gsub("x", ".", levels == 0 and raise_again or function() sink(levels - 1) end) end
+        function dive() coroutine.wrap(sink)(90) end
+    )");
+    EXPECT_TRUE(clib::call_by_name("dive", message_form::form_1).succeeded);
+}
+
 TEST_F(script, events_carry_their_arguments_and_only_true_takes_them)
 {
     lua.run("ui = {main = {on = function(event, result) seen = event return result end}}");
