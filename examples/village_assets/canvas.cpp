@@ -22,7 +22,8 @@ std::uint32_t over(std::uint32_t below, std::uint32_t above, double coverage)
     const double alpha = added + alpha_of(below) * (1 - added);
     if (added <= 0)
         return below;
-    return (mix(below, above, added / alpha) & ~opaque) | static_cast<std::uint32_t>(std::lround(alpha * 255)) << alpha_shift;
+    return (mix(below, above, added / alpha) & ~opaque) | static_cast<std::uint32_t>(std::lround(alpha * 255))
+                                                              << alpha_shift;
 }
 
 } // namespace
@@ -30,7 +31,8 @@ std::uint32_t over(std::uint32_t below, std::uint32_t above, double coverage)
 shape ellipse(point centre, double radius_x, double radius_y)
 {
     const auto distance = [=](point at) {
-        return (std::hypot((at.x - centre.x) / radius_x, (at.y - centre.y) / radius_y) - 1) * std::min(radius_x, radius_y);
+        return (std::hypot((at.x - centre.x) / radius_x, (at.y - centre.y) / radius_y) - 1) *
+               std::min(radius_x, radius_y);
     };
     return {distance, {centre.x - radius_x, centre.y - radius_y}, {centre.x + radius_x, centre.y + radius_y}};
 }
@@ -42,7 +44,8 @@ shape disc(point centre, double radius)
 
 shape box(double left, double top, double width, double height, double corner_radius)
 {
-    const auto distance = [=](point at) {
+    const auto distance = [=](point at)
+    {
         const double x = std::abs(at.x - left - width / 2) - width / 2 + corner_radius;
         const double y = std::abs(at.y - top - height / 2) - height / 2 + corner_radius;
         return std::hypot(std::max(x, 0.0), std::max(y, 0.0)) + std::min(std::max(x, y), 0.0) - corner_radius;
@@ -53,17 +56,22 @@ shape box(double left, double top, double width, double height, double corner_ra
 shape stroke(point from, point to, double radius)
 {
     const point along{to.x - from.x, to.y - from.y};
-    const auto distance = [=](point at) {
-        const double reach = ((at.x - from.x) * along.x + (at.y - from.y) * along.y) / (along.x * along.x + along.y * along.y);
+    const auto distance = [=](point at)
+    {
+        const double reach =
+            ((at.x - from.x) * along.x + (at.y - from.y) * along.y) / (along.x * along.x + along.y * along.y);
         const double share = std::clamp(reach, 0.0, 1.0);
         return std::hypot(at.x - from.x - along.x * share, at.y - from.y - along.y * share);
     };
-    return grown({distance, {std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}}, radius);
+    return grown(
+        {distance, {std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}},
+        radius);
 }
 
 shape polygon(const std::vector<point>& corners)
 {
-    const auto distance = [corners](point at) {
+    const auto distance = [corners](point at)
+    {
         double farthest = -HUGE_VAL;
         for (point from = corners.back(); const point& to : corners)
         {
@@ -109,9 +117,8 @@ double noise(point place, double size)
     const auto ease = [](double share) { return share * share * (3 - 2 * share); };
     const int column = static_cast<int>(std::floor(place.x / size));
     const int row = static_cast<int>(std::floor(place.y / size));
-    const auto along_row = [&](int which) {
-        return std::lerp(scatter(column, which), scatter(column + 1, which), ease(place.x / size - column));
-    };
+    const auto along_row = [&](int which)
+    { return std::lerp(scatter(column, which), scatter(column + 1, which), ease(place.x / size - column)); };
     return std::lerp(along_row(row), along_row(row + 1), ease(place.y / size - row));
 }
 

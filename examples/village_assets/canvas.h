@@ -17,7 +17,7 @@ struct point
 struct shape
 {
     std::function<double(point)> distance;
-    point low;  ///< the corners of a box round it
+    point low; ///< the corners of a box round it
     point high;
 };
 

@@ -17,7 +17,8 @@ std::string chime()
         const test::samples partial = test::tone(hertz, seconds, 5000);
         bell.resize(partial.size());
         for (std::size_t at = 0; at < bell.size(); ++at)
-            bell[at] = static_cast<std::int16_t>(bell[at] + partial[at] * std::exp(-decay * static_cast<double>(at) / test::sample_rate));
+            bell[at] = static_cast<std::int16_t>(
+                bell[at] + partial[at] * std::exp(-decay * static_cast<double>(at) / test::sample_rate));
     }
     return test::wav(bell);
 }

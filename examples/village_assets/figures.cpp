@@ -51,7 +51,8 @@ void stones(test::picture& canvas, double left, double top, int columns, int row
         {
             const double start = std::max(left, left + width * (column + row % 2 * 0.5));
             const double end = std::min(left + width * columns, left + width * (column + 1 + row % 2 * 0.5));
-            paint(canvas, box(start + 0.6, top + height * row + 0.6, end - start - 1.2, height - 1.2, 2.5), darker(stone, 0.2 * scatter(column, row)));
+            paint(canvas, box(start + 0.6, top + height * row + 0.6, end - start - 1.2, height - 1.2, 2.5),
+                  darker(stone, 0.2 * scatter(column, row)));
         }
     }
 }
@@ -77,7 +78,8 @@ figure house(std::uint32_t roof_color)
     {
         const double top = 28 + 14 * course;
         const double inset = 44 - 5.5 * course;
-        const shape row = polygon({{inset, top}, {240 - inset, top}, {245.5 - inset, top + 15}, {inset - 5.5, top + 15}});
+        const shape row =
+            polygon({{inset, top}, {240 - inset, top}, {245.5 - inset, top + 15}, {inset - 5.5, top + 15}});
         outlined(canvas, row, lighter(roof_color, 0.04 * (courses - course)));
         for (int tile = 0; inset + 18 * tile + 20 < 240 - inset; ++tile)
             paint(canvas, box(inset + 18 * tile + 6 + course % 2 * 9, top + 3, 1.2, 11), darker(roof_color, 0.2));
@@ -93,14 +95,16 @@ figure tree(std::uint32_t leaf_color)
     paint(canvas, ellipse({70, 152}, 46, 10), shadow, 6);
     outlined(canvas, polygon({{61, 90}, {75, 90}, {79, 153}, {57, 153}}), 0xff87593a);
 
-    const std::pair<point, double> clumps[]{{{68, 40}, 34}, {{38, 66}, 30}, {{98, 66}, 30}, {{52, 88}, 27}, {{85, 88}, 27}};
+    const std::pair<point, double> clumps[]{
+        {{68, 40}, 34}, {{38, 66}, 30}, {{98, 66}, 30}, {{52, 88}, 27}, {{85, 88}, 27}};
     for (const auto& [centre, radius] : clumps)
         paint(canvas, disc(centre, radius + 1.5), darker(leaf_color, 0.55));
     for (const auto& [centre, radius] : clumps)
     {
         paint(canvas, disc(centre, radius), darker(leaf_color, 0.2));
         paint(canvas, disc({centre.x - 2, centre.y - 4}, radius - 5), leaf_color);
-        paint(canvas, ellipse({centre.x - 8, centre.y - 12}, radius * 0.42, radius * 0.3), lighter(leaf_color, 0.25), 4);
+        paint(canvas, ellipse({centre.x - 8, centre.y - 12}, radius * 0.42, radius * 0.3), lighter(leaf_color, 0.25),
+              4);
     }
     return {canvas, {68, 152}};
 }

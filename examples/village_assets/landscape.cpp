@@ -65,7 +65,8 @@ std::vector<point> wall_from(point first, int stretches)
 std::vector<point> orchard_walls()
 {
     std::vector<point> places;
-    for (const std::vector<point>& run : {wall_from({1180, 830}, 4), wall_from({1564, 830}, 4), wall_from({1180, 1130}, 10)})
+    for (const std::vector<point>& run :
+         {wall_from({1180, 830}, 4), wall_from({1564, 830}, 4), wall_from({1180, 1130}, 10)})
         places.insert(places.end(), run.begin(), run.end());
     return places;
 }
@@ -78,7 +79,19 @@ std::vector<scenery> village_scenery()
         {house(0xffc8584a), {{700, 540}, {1500, 310}}, 92, 56},
         {house(0xff5580b0), {{1330, 625}, {330, 690}}, 92, 56},
         {well(), {{1030, 670}}, 36, 20},
-        {tree(0xff58a84c), {{500, 560}, {920, 500}, {860, 930}, {160, 930}, {700, 1180}, {1750, 520}, {1240, 260}, {220, 380}, {620, 240}, {1820, 1210}}, 14, 10},
+        {tree(0xff58a84c),
+         {{500, 560},
+          {920, 500},
+          {860, 930},
+          {160, 930},
+          {700, 1180},
+          {1750, 520},
+          {1240, 260},
+          {220, 380},
+          {620, 240},
+          {1820, 1210}},
+         14,
+         10},
         {tree(0xff8cb840), {{1010, 300}, {400, 200}, {1720, 240}, {100, 560}, {830, 1130}}, 14, 10},
         {tree(0xfff0a0b8), {{1250, 960}, {1380, 1060}, {1590, 990}, {1720, 1070}}, 14, 10},
         {wall(), orchard_walls(), wall_length / 2.0, 16},
@@ -91,7 +104,8 @@ test::picture ground()
     for (int y = 0; y < map_height; ++y)
     {
         for (int x = 0; x < map_width; ++x)
-            canvas.at(x, y) = mix(0xff6cb058, 0xff9ccb68, 0.7 * noise({1.0 * x, 1.6 * y}, 240) + 0.3 * noise({1.0 * x, 1.6 * y}, 48));
+            canvas.at(x, y) =
+                mix(0xff6cb058, 0xff9ccb68, 0.7 * noise({1.0 * x, 1.6 * y}, 240) + 0.3 * noise({1.0 * x, 1.6 * y}, 48));
     }
     sow(canvas);
 
@@ -111,10 +125,15 @@ test::picture ground()
 bool is_blocked(point place, const std::vector<scenery>& standing)
 {
     constexpr double elbow_room = 8;
-    const auto takes_it_up = [&](const scenery& kind) {
-        return std::ranges::any_of(kind.places, [&](const point& foot) {
-            return std::abs(place.x - foot.x) <= kind.half_width + elbow_room && place.y <= foot.y + elbow_room && place.y >= foot.y - kind.depth - elbow_room;
-        });
+    const auto takes_it_up = [&](const scenery& kind)
+    {
+        return std::ranges::any_of(kind.places,
+                                   [&](const point& foot)
+                                   {
+                                       return std::abs(place.x - foot.x) <= kind.half_width + elbow_room &&
+                                              place.y <= foot.y + elbow_room &&
+                                              place.y >= foot.y - kind.depth - elbow_room;
+                                   });
     };
     return pond().distance(place) < elbow_room || std::ranges::any_of(standing, takes_it_up);
 }

@@ -1,6 +1,7 @@
+#include "support/formats/map.h"
+
 #include "assets.h"
 #include "landscape.h"
-#include "support/formats/map.h"
 
 namespace village
 {

@@ -52,7 +52,8 @@ public:
     ui::painter image(std::string_view name, const test::picture& shown)
     {
         library_.textures.push_back({test::png(shown)});
-        return {ui::kind::image, add(ui::image(name, static_cast<int>(library_.textures.size()) - 1, 0, 0, shown.width, shown.height))};
+        return {ui::kind::image,
+                add(ui::image(name, static_cast<int>(library_.textures.size()) - 1, 0, 0, shown.width, shown.height))};
     }
 
     std::string bytes() const { return library_.bytes(); }
@@ -75,16 +76,22 @@ ui::painter bell_button(library_builder& library)
 ui::painter progress_bar(library_builder& library)
 {
     ui::element bar{ui::kind::progress, "bar"};
-    bar.size(bar_width, bar_height).frame({library.image("bar_fill", plate(bar_width, bar_height, 6, 0xff7fd069, 0xffc4f0a8))});
+    bar.size(bar_width, bar_height)
+        .frame({library.image("bar_fill", plate(bar_width, bar_height, 6, 0xff7fd069, 0xffc4f0a8))});
     return {ui::kind::progress, library.add(bar)};
 }
 
 ui::painter chat_line(library_builder& library, int width)
 {
     ui::element line{ui::kind::textbox, "chat_line"};
-    line.set(19, tagged::float32(15)).set(21, tagged::uint32(test::white)).set(label_layout, tagged::uint8(left_and_middle));
+    line.set(19, tagged::float32(15))
+        .set(21, tagged::uint32(test::white))
+        .set(label_layout, tagged::uint8(left_and_middle));
     line.set(text_limit, tagged::uint32(36));
-    return ui::painter{ui::kind::textbox, library.add(line)}.set(26, tagged::int32(width)).set(27, tagged::int32(row_height)).touchable();
+    return ui::painter{ui::kind::textbox, library.add(line)}
+        .set(26, tagged::int32(width))
+        .set(27, tagged::int32(row_height))
+        .touchable();
 }
 
 } // namespace
@@ -96,8 +103,11 @@ std::string panel_library()
     constexpr int bar_left = panel_width - margin - bar_width;
 
     library_builder library;
-    const int heading = library.add(ui::font("heading", 15, 0xffffe9ae).set(label_layout, tagged::uint8(left_and_middle)));
-    const int log = library.add(ui::element{ui::kind::list, "log"}.size(inner_width, list_height).set(list_directions, tagged::uint8(column_that_scrolls_vertically)));
+    const int heading =
+        library.add(ui::font("heading", 15, 0xffffe9ae).set(label_layout, tagged::uint8(left_and_middle)));
+    const int log = library.add(ui::element{ui::kind::list, "log"}
+                                    .size(inner_width, list_height)
+                                    .set(list_directions, tagged::uint8(column_that_scrolls_vertically)));
 
     const std::vector<ui::painter> children{
         library.image("back", plate(panel_width, panel_height, 14, 0xd81e2a30, 0xffc8a862)),
@@ -109,7 +119,10 @@ std::string panel_library()
         chat_line(library, chat_width - 16).named("chat").at(margin + 8, chat_top),
         bell_button(library).named("bell").at(panel_width - margin - button_width, chat_top).on_end("panel.on_bell"),
     };
-    library.add(ui::element{ui::kind::component, "panel"}.size(panel_width, panel_height).on_end("panel.on_tap").frame(children));
+    library.add(ui::element{ui::kind::component, "panel"}
+                    .size(panel_width, panel_height)
+                    .on_end("panel.on_tap")
+                    .frame(children));
     return library.bytes();
 }
 

@@ -1,6 +1,5 @@
-#include "support/village.h"
-
 #include "support/game.h"
+#include "support/village.h"
 
 #include <gtest/gtest.h>
 

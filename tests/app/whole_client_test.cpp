@@ -20,13 +20,18 @@ constexpr std::uint32_t welcome_id = 101;
 
 const description game_protocol{
     .structs = {{"point", {{"x"}, {"y"}}}},
-    .modules = {{"account", 100, 199, {{"login", login_id, {{"name", type::text}}}, {"on_welcome", welcome_id, {{"text", type::text}, holding("goal", "point")}}}}},
+    .modules = {{"account",
+                 100,
+                 199,
+                 {{"login", login_id, {{"name", type::text}}},
+                  {"on_welcome", welcome_id, {{"text", type::text}, holding("goal", "point")}}}}},
 };
 
 void serve_game(const test::peer& player)
 {
     if (player.receive_packet() == test::packet(login_id, tagged::text("Lin")))
-        player.send(test::packet(welcome_id, tagged::text("你好") + tagged::record({{1, tagged::int32(256)}, {2, tagged::int32(120)}})));
+        player.send(test::packet(welcome_id, tagged::text("你好") +
+                                                 tagged::record({{1, tagged::int32(256)}, {2, tagged::int32(120)}})));
     player.receive_until_closed();
 }
 
@@ -58,10 +63,13 @@ const char* const rules = R"(
 /// Lets the script's `show_until_seen` go on once the shop's screen and all four cells of the field are there.
 void await_world(const test::game& game, const char* name)
 {
-    EXPECT_TRUE(test::eventually([&] {
-        const test::picture shown = game.screenshot(name);
-        return shown.width > 0 && shown.at(10, 10) == test::blue && std::ranges::count(shown.pixels, test::black) == 0;
-    }));
+    EXPECT_TRUE(test::eventually(
+        [&]
+        {
+            const test::picture shown = game.screenshot(name);
+            return shown.width > 0 && shown.at(10, 10) == test::blue &&
+                   std::ranges::count(shown.pixels, test::black) == 0;
+        }));
     game.signal(name);
 }
 
@@ -70,13 +78,20 @@ TEST(whole_client, a_game_is_installed_updated_played_and_found_in_place_at_its_
     const test::named_files map_files = field();
     const test::loopback_server game_server{serve_game};
     test::update_server updates;
-    updates.history({{1, "logic/rules.sd"}}).serve("logic/rules.sd", test::headed_scrambled(test::file_kind::script, rules), test::packing::zlib);
-    updates.serve("ui/shop.sui", ui::library{.elements = {ui::element{ui::kind::component, "screen"}.frame({ui::rectangle(30, 30, test::blue)})}}.bytes());
+    updates.history({{1, "logic/rules.sd"}})
+        .serve("logic/rules.sd", test::headed_scrambled(test::file_kind::script, rules), test::packing::zlib);
+    updates.serve(
+        "ui/shop.sui",
+        ui::library{.elements = {ui::element{ui::kind::component, "screen"}.frame({ui::rectangle(30, 30, test::blue)})}}
+            .bytes());
     for (const auto& [name, content] : map_files)
         updates.serve(name, content);
 
     test::game game;
-    game.pack({map_files.front(), {"logic/rules.sd", "edition = 1"}, {"game.des", game_protocol.tagged()}, {"hero.ani", test::ani::flip_book({{10, 10, test::red}}).bytes()}});
+    game.pack({map_files.front(),
+               {"logic/rules.sd", "edition = 1"},
+               {"game.des", game_protocol.tagged()},
+               {"hero.ani", test::ani::flip_book({{10, 10, test::red}}).bytes()}});
     game.define("update_port", updates.port()).define("game_port", game_server.port());
     game.start(R"(
         expect(gscript.run("logic/rules.sd") and edition == 1)
@@ -121,7 +136,8 @@ TEST(whole_client, a_game_is_installed_updated_played_and_found_in_place_at_its_
     game.finish();
 
     const test::picture played = game.screenshot("played");
-    EXPECT_EQ(std::tuple(played.at(10, 10), played.at(50, 50), played.at(310, 230), played.at(260, 124)), std::tuple(test::blue, test::green, test::green, test::red));
+    EXPECT_EQ(std::tuple(played.at(10, 10), played.at(50, 50), played.at(310, 230), played.at(260, 124)),
+              std::tuple(test::blue, test::green, test::green, test::red));
     EXPECT_TRUE(test::same_picture(game.screenshot("resumed"), played));
 
     const std::size_t requests = updates.requests().size();

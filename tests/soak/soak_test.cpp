@@ -1,16 +1,16 @@
 // Plays the example game hard for a long time, outside CTest; scripts/soak runs it.
-#include "engine/render/texture.h"
 #include "clib/file/file_db_manager.h"
+#include "engine/render/texture.h"
 #include "support/client.h"
 #include "support/loopback.h"
 #include "support/village.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace
 {
@@ -27,7 +27,8 @@ struct footprint
 
     void sample()
     {
-        const auto entries = [](const char* folder) -> std::size_t { return std::distance(std::filesystem::directory_iterator{folder}, {}); };
+        const auto entries = [](const char* folder) -> std::size_t
+        { return std::distance(std::filesystem::directory_iterator{folder}, {}); };
         std::size_t pages = 0;
         std::ifstream{"/proc/self/statm"} >> pages >> pages;
         resident_kib = std::max(resident_kib, pages * sysconf(_SC_PAGESIZE) / 1024);
@@ -80,8 +81,8 @@ TEST(soak, nothing_grows_after_the_warm_up)
                 client.lose_context();
             quarter.sample();
         }
-        std::printf("after %d rounds: %zu KiB resident, %zu textures, %zu descriptors, %zu threads\n", round, quarter.resident_kib,
-                    quarter.textures, quarter.descriptors, quarter.threads);
+        std::printf("after %d rounds: %zu KiB resident, %zu textures, %zu descriptors, %zu threads\n", round,
+                    quarter.resident_kib, quarter.textures, quarter.descriptors, quarter.threads);
     }
 
     const footprint& warm = quarters[1];
