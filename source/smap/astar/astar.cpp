@@ -62,7 +62,8 @@ void astar_find::open_node(grid_point cell, std::int32_t score, std::int32_t cos
     open_.push(nodes_.add_node(model_.index_of(cell), {cell, cost, parent}), score);
 }
 
-node_id astar_find::search(grid_point start, grid_point end)
+// Flattened: a call for each neighbour costs as much as the work on it.
+[[gnu::flatten]] node_id astar_find::search(grid_point start, grid_point end)
 {
     nodes_.reset_node_pools(model_.get_width());
     open_.clear();
