@@ -53,7 +53,7 @@ bool map_view_manager::init_tile_data()
 try
 {
     const smap_resource& map = *view_->get_resource();
-    finder_.init(map_tile_util::get_map_barrier(map.get_rows(), map.get_columns(), map.blocking));
+    finder_.init(map_tile_util::get_map_barrier(map.get_rows(), map.get_columns(), view_->get_map_block_data()));
     converter_.emplace(map.map_height, map.tile);
     tile_ = map.tile;
     return true;
@@ -78,6 +78,17 @@ void map_view_manager::set_view_point(float x, float y)
         view->update_view_rect({x, y, view->get_view_rect().width, view->get_view_rect().height});
         view->set_win_position(-x, -y);
     }
+}
+
+void map_view_manager::set_sprites_visible(bool visible)
+{
+    if (view_)
+        visible ? view_->show_depth_layer() : view_->hide_depth_layer();
+}
+
+bool map_view_manager::get_sprites_visible() const
+{
+    return view_ && view_->depth_layer_is_visible();
 }
 
 grid_point map_view_manager::convert(conversion how, grid_point point) const

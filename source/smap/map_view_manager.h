@@ -35,7 +35,12 @@ public:
     void set_view_point(float x, float y);
 
     /// Of the last map; zeros before the first.
-    tile_size get_tile_size() const { return tile_; }
+    std::int32_t get_tilewidth() const { return tile_.width; }
+    std::int32_t get_tileheight() const { return tile_.height; }
+
+    /// Whether the depth layer, the fly layer and the icons are drawn. False without a view.
+    void set_sprites_visible(bool visible);
+    bool get_sprites_visible() const;
 
     /// From a tile to its pixel point, and back.
     grid_point get_map_pixel_point(grid_point tile) const;

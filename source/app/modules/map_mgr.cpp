@@ -74,11 +74,6 @@ void set_map_touch_end(std::string_view name)
     on_view<&smap_view::set_script>(sui::handler::touch_end, name);
 }
 
-void set_sprites_visible(bool visible)
-{
-    visible ? on_view<&smap_view::show_depth_layer>() : on_view<&smap_view::hide_depth_layer>();
-}
-
 void set_down_level(int first, int second, int idle)
 {
     smap::smap_down_tool_mgr::get_instance().get_tool().set_down_level(first, second, idle);
@@ -197,8 +192,8 @@ void declare_functions(bind::module& module)
         .function<&insert_new<&map_manager::insert_sprite>>("insert_sprite")
         .function<[](const char*) { on_view<&smap_view::show_external_animated>(); }>("show_external_ani")
         .function<&set_map_touch_end, text_or_skip>("set_map_touch_end")
-        .function<&set_sprites_visible>("set_sprites_visible")
-        .function<&on_view<&smap_view::depth_layer_is_visible>>("get_sprites_visible")
+        .function<[](bool visible) { views().set_sprites_visible(visible); }>("set_sprites_visible")
+        .function<[] { return views().get_sprites_visible(); }>("get_sprites_visible")
         .function<&on_view<&smap_view::get_parent_sx>>("get_map_parent_sx")
         .function<&on_view<&smap_view::get_parent_sy>>("get_map_parent_sy")
         .function<[] { views().free_map_data(); }>("free_map_data")

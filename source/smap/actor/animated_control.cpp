@@ -143,7 +143,7 @@ void animated_control::set_is_in_map(bool in_map)
 {
     is_in_map_ = in_map;
     if (!in_map)
-        pre_move_time_ = 0;
+        reset_pre_move_time();
 }
 
 void animated_control::set_des_pos(grid_point target)
@@ -267,7 +267,7 @@ void animated_control::report_progress(std::uint32_t tick)
 
 void animated_control::end_walk()
 {
-    pre_move_time_ = 0;
+    reset_pre_move_time();
     if (!moving_)
         return;
     animation_->set_position(target_.x, target_.y);

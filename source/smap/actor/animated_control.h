@@ -92,6 +92,9 @@ public:
     void set_is_in_map(bool in_map);
     bool get_is_in_map() const { return is_in_map_; }
 
+    /// The next update only notes the time, so the figure doesn't jump after a pause.
+    void reset_pre_move_time() { pre_move_time_ = 0; }
+
     void set_des_pos(grid_point target);
     grid_point get_des_pos() const { return target_; }
 

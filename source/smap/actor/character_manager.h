@@ -18,6 +18,8 @@ public:
     /// Null, adding a member and removing a stranger all do nothing. Static actors are held but never stepped.
     void add_actor(map_actor_control* actor) { add(actors_, actor); }
     void remove_actor(map_actor_control* actor) { actors_.erase(actor); }
+    void add_player(map_actor_control* actor) { add_actor(actor); }
+    void remove_player(map_actor_control* actor) { remove_actor(actor); }
     void add_static_actor(map_actor_control* actor) { add(static_actors_, actor); }
     void remove_static_actor(map_actor_control* actor) { static_actors_.erase(actor); }
 

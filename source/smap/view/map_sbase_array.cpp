@@ -3,6 +3,7 @@
 #include "smap/view/map_items.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace smap
 {
@@ -16,12 +17,23 @@ bool touches(const sui::sbase& widget, const sui::srect& area)
 
 } // namespace
 
-bool map_sbase_array::push_back(sui::sbase& widget)
+std::int32_t map_sbase_array::get_by_index(const sui::sbase& widget) const
 {
+    const auto found = std::ranges::find(order_, &widget, &entry::widget);
+    return found == order_.end() ? -1 : static_cast<std::int32_t>(found - order_.begin());
+}
+
+bool map_sbase_array::insert(sui::sbase& widget, std::size_t index)
+{
+    if (index > order_.size())
+    {
+        std::puts("invalid index, out of bounds!");
+        return false;
+    }
     if (contains(&widget) || !view_.can_hold(widget))
         return false;
     held_.emplace(&widget, sui::child_ref{view_, widget});
-    order_.push_back({&widget, ++joins_, 0});
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(index), {&widget, ++joins_, 0});
     widget.set_parent_node(&view_);
     widget.start_run();
     return true;
@@ -35,11 +47,15 @@ void map_sbase_array::let_go(sui::sbase& widget) const
     widget.stop_run();
 }
 
-void map_sbase_array::remove(sui::sbase& widget)
+void map_sbase_array::remove_by_index(std::int32_t index)
 {
-    if (!contains(&widget))
+    if (index < 0 || index >= std::ssize(order_))
+    {
+        std::puts("invalid index, out of bounds");
         return;
-    order_.erase(std::ranges::find(order_, &widget, &entry::widget));
+    }
+    sui::sbase& widget = *order_[index].widget;
+    order_.erase(order_.begin() + index);
     let_go(widget);
     held_.erase(&widget);
 }

@@ -18,11 +18,16 @@ public:
 
     bool contains(const sui::sbase* widget) const { return held_.contains(widget); }
 
-    /// False for a widget that is there already, or that has the view inside it.
-    bool push_back(sui::sbase& widget);
+    /// The widget's place in the drawing order, or -1.
+    std::int32_t get_by_index(const sui::sbase& widget) const;
 
-    /// Nothing happens to a widget that is not there.
-    void remove(sui::sbase& widget);
+    /// False for a place beyond the end, and for a widget that is there already or that has the view inside it.
+    bool insert(sui::sbase& widget, std::size_t index);
+    bool push_back(sui::sbase& widget) { return insert(widget, order_.size()); }
+
+    /// What is not there is only reported, on standard output.
+    void remove_by_index(std::int32_t index);
+    void remove(const sui::sbase& widget) { remove_by_index(get_by_index(widget)); }
     void clear();
 
     /// By the nodes' z order.

@@ -34,6 +34,7 @@ public:
     const smap_resource* get_resource() const { return map_.get(); }
     std::int32_t get_map_width() const { return map_ ? map_->map_width : 0; }
     std::int32_t get_map_height() const { return map_ ? map_->map_height : 0; }
+    clib::byte_span get_map_block_data() const { return map_ ? clib::byte_span{map_->blocking} : clib::byte_span{}; }
 
     /// Advances with each `set_mapfile` and each `release_curr_map`.
     std::uint16_t get_uname() const { return uname_; }

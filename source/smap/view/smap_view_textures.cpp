@@ -27,12 +27,13 @@ std::optional<sui::texture_parm> smap_view::embedded_source(const smap_image_blo
 
 std::optional<sui::texture_parm> smap_view::file_source(const smap_image_block& block, const clib::string& path)
 {
-    const files::file_location found = path.empty() ? files::file_location{} : files::locate(path);
+    const clib::string stored = find_stored_name(path);
+    const files::file_location found = stored.empty() ? files::file_location{} : files::locate(stored);
     if (!found)
         return std::nullopt;
     constexpr std::uint32_t header = files::file_header::stored_size;
     const auto size = static_cast<std::uint32_t>(std::clamp<std::int64_t>(found.size - header, 0, UINT32_MAX));
-    return sui::texture_parm{path, header, size, sui::bitmap_type{block.bitmap_type}, files::file_type::any};
+    return sui::texture_parm{stored, header, size, sui::bitmap_type{block.bitmap_type}, files::file_type::any};
 }
 
 /// `on_done` gets the textures by slot: nothing where there was no source, and null where one failed. It is not called

@@ -387,4 +387,17 @@ TEST_F(map_scripts_threads, missing_images_arrive_over_http_and_a_damaged_one_is
     expect_soon(cut(whole, 0, 0));
 }
 
+TEST_F(map_scripts_threads, a_map_with_capitals_in_its_path_finds_what_http_stored_in_lower_case)
+{
+    http_server server;
+    for (auto [name, content] : ship_without_images("Town.map"))
+    {
+        name.front() = 't';
+        server.serve("/7/" + name, update_container(name, content, packing::stored));
+    }
+    client.run("gupdate.set_device_id(7) gupdate.set_use_http(true) gupdate.set_default_url('" + server.url() + "')");
+    client.run("map_mgr.change_map('Town.map', 0, 0, true)");
+    expect_soon(cut(whole, 0, 0));
+}
+
 } // namespace
