@@ -255,6 +255,7 @@ void update_manager::file_complete(std::string_view key, std::uint32_t error_fla
 void update_manager::verify(const clib::ref<update>& download)
 {
     download->set_verifying(true);
+    ++verifications_;
     clib::task_manager::get_instance().add([download](clib::call* job)
                                            { return job->user_int = download->oncomplete(); },
                                            [this, download](clib::call* job)
@@ -267,6 +268,7 @@ void update_manager::verify(const clib::ref<update>& download)
 void update_manager::file_complete_asyc_ok(update& download, bool written)
 {
     download.set_verifying(false);
+    --verifications_;
     if (download.get_groups().empty())
         return; // nobody wants it any more
     if (written)
@@ -348,18 +350,19 @@ void update_manager::op_return(const clib::vector<op_data>& operations)
 void update_manager::del_file(const clib::string& path)
 {
     clib::file_util::fremove(path, false);
-    const auto found = downloads_.find(path);
-    if (found == downloads_.end())
-        return;
-
-    const clib::ref<update> download = found->second;
-    download->set_opid(0);
-    for (update_group* const group : clib::snapshot(download->get_groups()))
+    if (const auto found = downloads_.find(path); found != downloads_.end())
     {
-        if (group->is_op_group())
-            withdraw(download, *group);
+        const clib::ref<update> download = found->second;
+        download->set_opid(0);
+        for (update_group* const group : clib::snapshot(download->get_groups()))
+        {
+            if (group->is_op_group())
+                withdraw(download, *group);
+        }
     }
-    if (download->is_verifying() && download->get_groups().empty())
+
+    // The worker may be about to write the file, even for a group that was dropped: delete it again after that.
+    if (verifications_ > 0 && !downloads_.contains(path))
         clib::task_manager::get_instance().add([path](clib::call*) { return clib::file_util::fremove(path, false); },
                                                nullptr);
 }

@@ -105,6 +105,7 @@ private:
     clib::vector<clib::ref<update_group>> groups_;         // oldest first
     update_group* current_ = nullptr;
     clib::ref<update_group> op_group_; // filled by operation lists, and not served until the check is answered
+    std::size_t verifications_ = 0;    // under way, also of downloads that are no longer listed
 
     bool checking_ = false;
     std::uint32_t check_argument_ = 0;

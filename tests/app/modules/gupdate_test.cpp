@@ -1,3 +1,4 @@
+#include "clib/task/task_manager.h"
 #include "support/client.h"
 #include "support/formats/files.h"
 #include "support/formats/ui_library.h"
@@ -6,6 +7,8 @@
 #include "support/update_server.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace
 {
@@ -144,6 +147,34 @@ TEST_F(socket_updates_threads, the_last_operation_on_a_path_wins)
         expect_equal(take_reports(1), {"  true 16 0 0"})
     )");
     EXPECT_THAT(server.requests(), ElementsAre("check 11", "b 0", "a 0", "check 15", "check 17"));
+    EXPECT_FALSE(client.roots().has_stored("gone"));
+}
+
+TEST_F(socket_updates_threads, a_deletion_outlasts_the_write_of_a_dropped_download)
+{
+    server.history({{1, "gone", operation::deletion}}).serve("gone", "back again").serve("next", "N");
+    std::promise<void> resume_worker;
+    clib::task_manager::get_instance().add(
+        [resumed = resume_worker.get_future().share()](clib::call*)
+        {
+            resumed.wait();
+            return true;
+        },
+        nullptr);
+    client.run(R"(
+        connect(port)
+        function on_progress(path) fetching = path end
+        gupdate.add_down_group(1, "on_progress", nil, {"gone", "next"})
+        wait_until(function() return fetching == "next" end)
+        gupdate.remove_by_groupid(1)
+        gupdate.check_op(0, nil, "on_done", nil)
+        take_reports(2)
+    )");
+    resume_worker.set_value();
+    client.run(R"(
+        gupdate.add_down("next", 1, nil, "on_done")
+        expect_equal(take_reports(1), {"next true 0 1 1"})
+    )");
     EXPECT_FALSE(client.roots().has_stored("gone"));
 }
 
