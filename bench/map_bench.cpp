@@ -154,7 +154,7 @@ void cross_large_map(benchmark::State& state)
 {
     constexpr int side = 8192;
     constexpr int pixels_a_frame = 8;
-    test::ui_stage stage{480, 320};
+    static auto& stage = *new test::ui_stage{480, 320}; // its end would stop the decoder for later repetitions
     test::map_file map{.width = side, .height = side, .cell_size = 128};
     map.floor.images.assign(static_cast<std::size_t>(map.cells_across()) * map.cells_down(),
                             test::png(test::quadrants(map.cell_size, map.cell_size)));

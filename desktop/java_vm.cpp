@@ -51,6 +51,7 @@ java_vm::java_vm(const std::string& class_path, const std::string& crash_folder)
         "-XX:+UseSerialGC",
         "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
+    options.reserve(std::size(texts));
     for (std::string& text : texts)
         options.push_back({text.data(), nullptr});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

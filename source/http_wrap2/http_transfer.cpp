@@ -121,7 +121,9 @@ std::optional<int> http_transfer::conclude(int result)
     const char* target = nullptr;
     if (result == CURLE_OK && response_->is_redirect())
         curl_easy_getinfo(easy_handle_, CURLINFO_REDIRECT_URL, &target);
-    if (target && (result = follow(target)) == CURLE_OK)
+    if (target)
+        result = follow(target);
+    if (target && result == CURLE_OK)
         return std::nullopt;
 
     record_statistics();

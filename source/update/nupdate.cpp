@@ -85,12 +85,12 @@ bool nupdate::dispatch(clib::session* server, clib::npackage* package)
 
     const std::uint32_t id = package->get_id();
     message_body body{*package};
-    std::optional<clib::vector<op_data>> operations;
+    const auto operations = id == op_return_id && body.read(1) ? read_operations(body[0].get_list_reader()) : std::nullopt;
     if (id == device_error_id && body.read(2))
         device_error(body.text(0), body.text(1));
     else if (id == op_version_id && body.read(2))
         op_version(body.number(0), body.number(1));
-    else if (id == op_return_id && body.read(1) && (operations = read_operations(body[0].get_list_reader())))
+    else if (operations)
         op_return(*operations);
     else if (id == file_start_id && body.read(3))
         file_start(body.text(0), body.number(1), body.number(2));

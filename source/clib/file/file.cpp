@@ -82,7 +82,7 @@ ref<sbuff> file::read_buff(std::int32_t count)
 
     // In pieces, so that the buffer grows with what is there and not with what was asked for.
     constexpr std::size_t piece_size = 16384;
-    const auto buffer = make_ref<sbuff>();
+    auto buffer = make_ref<sbuff>();
     std::array<std::uint8_t, piece_size> piece;
     for (std::size_t wanted = count < 1 ? SIZE_MAX : count; wanted != 0;)
     {

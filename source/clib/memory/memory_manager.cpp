@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <vector>
 
 // A pooled block starts on a 16-byte boundary and leaves its last four bytes unused: they are the header of the block
@@ -163,9 +164,21 @@ std::uint64_t memory_manager::get_all_malloc_memory() const
     return pooled_total_ + system_total_.load(std::memory_order_relaxed);
 }
 
-inline std::unique_lock<std::mutex> memory_manager::lock_pools() const
+inline void memory_manager::spin_lock::lock()
 {
-    return thread_safe_ ? std::unique_lock{mutex_} : std::unique_lock<std::mutex>{};
+    constexpr int tries_before_sleeping = 64; // yielding alone would starve a holder of lower priority
+    for (int tries = 0; held_.test_and_set(std::memory_order_acquire); ++tries)
+    {
+        if (tries < tries_before_sleeping)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds{50});
+    }
+}
+
+inline std::unique_lock<memory_manager::spin_lock> memory_manager::lock_pools() const
+{
+    return thread_safe_ ? std::unique_lock{lock_} : std::unique_lock<spin_lock>{};
 }
 
 void* memory_manager::get_system_block(std::size_t size)

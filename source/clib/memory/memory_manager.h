@@ -50,12 +50,23 @@ public:
 private:
     class size_class;
 
-    std::unique_lock<std::mutex> lock_pools() const;
+    /// The pools are held for a few instructions at a time, for which a mutex would cost more than the work.
+    class spin_lock
+    {
+    public:
+        void lock();
+        void unlock() { held_.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag held_;
+    };
+
+    std::unique_lock<spin_lock> lock_pools() const;
     void* get_system_block(std::size_t size);
 
     const std::uint32_t class_count_;
     const bool thread_safe_;
-    mutable std::mutex mutex_;
+    mutable spin_lock lock_;
     std::vector<std::unique_ptr<size_class>> classes_;
     std::uint64_t pooled_total_ = 0;
     std::atomic<std::uint64_t> system_total_ = 0;

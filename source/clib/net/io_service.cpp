@@ -132,7 +132,7 @@ void io_timer::cancel()
 string tcp_endpoint::to_text() const
 {
     const bool is_v6 = address.find(':') != string::npos;
-    return (is_v6 ? '[' + address + ']' : address) + ':' + std::to_string(port).c_str();
+    return (is_v6 ? '[' + address + "]:" : address + ':').append(std::to_string(port));
 }
 
 vector<tcp_endpoint> tcp_endpoint::resolve(service_wrap& service, std::string_view host, std::string_view port,

@@ -107,7 +107,7 @@ clib::string font_util::wchar_to_char(std::wstring_view text)
     clib::string bytes;
     for (const wchar_t character : text)
     {
-        const auto code = static_cast<std::uint32_t>(character);
+        const auto code = static_cast<std::uint32_t>(std::char_traits<wchar_t>::to_int_type(character));
         const int trailing = (code >= 0x80) + (code >= 0x800) + (code > 0xffff);
         const std::uint32_t lead_mark = trailing == 0 ? 0 : 0xff80U >> trailing;
         bytes += static_cast<char>(lead_mark | code >> (6 * trailing));
