@@ -85,7 +85,8 @@ bool nupdate::dispatch(clib::session* server, clib::npackage* package)
 
     const std::uint32_t id = package->get_id();
     message_body body{*package};
-    const auto operations = id == op_return_id && body.read(1) ? read_operations(body[0].get_list_reader()) : std::nullopt;
+    const auto operations =
+        id == op_return_id && body.read(1) ? read_operations(body[0].get_list_reader()) : std::nullopt;
     if (id == device_error_id && body.read(2))
         device_error(body.text(0), body.text(1));
     else if (id == op_version_id && body.read(2))
