@@ -39,7 +39,7 @@ engine::image paint_spinner()
             const float x = static_cast<float>(column) - centre;
             const float y = static_cast<float>(row) - centre;
             const float coverage = std::clamp(half_stroke + 0.5F - std::abs(std::hypot(x, y) - radius), 0.0F, 1.0F);
-            const float strength = std::atan2(y, x) / (2 * std::numbers::pi_v<float>)+0.5F;
+            const float strength = 0.5F + std::atan2(y, x) / (2 * std::numbers::pi_v<float>);
             *alpha++ = clib::saturate<std::uint8_t>(255 * coverage * strength);
         }
     }

@@ -80,10 +80,10 @@ void seffect_manager::update(std::uint32_t)
     // What a Lua function adds during the walk takes its first step in the next frame.
     const std::uint32_t clearings = clearings_;
     for (std::size_t index = 0, count = active_.size(); index < count && clearings == clearings_; ++index)
-        clib::ref<seffect_base>
-        {
-            active_[index]
-        } -> process();
+    {
+        const clib::ref<seffect_base> effect = active_[index]; // its Lua function may clear the lists
+        effect->process();
+    }
 }
 
 /// Replaces the effects that completed in the last frame by those that waited for them.

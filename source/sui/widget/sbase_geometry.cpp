@@ -109,12 +109,10 @@ void sbase::render()
     const spoint parent_scale = parent ? spoint{parent->get_node_scale_x(), parent->get_node_scale_y()} : spoint{1, 1};
     const draw_pass own = child_pass({.scale_x = parent_scale.x, .scale_y = parent_scale.y});
     const spoint position = get_stored_win_position();
-    clib::ref<sbase>
-    {
-        this
-    } -> visit({static_cast<float>(get_x()) + own.scale_x * position.x,
-                static_cast<float>(get_y()) + own.scale_y * position.y, own.alpha * own.alpha,
-                own.scale_x * get_scale_x(), own.scale_y * get_scale_y()});
+    const clib::ref<sbase> self{this};
+    self->visit({static_cast<float>(get_x()) + own.scale_x * position.x,
+                 static_cast<float>(get_y()) + own.scale_y * position.y, own.alpha * own.alpha,
+                 own.scale_x * get_scale_x(), own.scale_y * get_scale_y()});
 }
 
 void sbase::place(const draw_pass& pass)

@@ -70,7 +70,8 @@ TEST_F(library, keeps_what_was_read_before_the_damage)
 
 TEST_F(library, with_a_wrong_header_is_deleted_from_the_write_root_only)
 {
-    for (const std::string& bad : {plain.bytes() + "x", headed(file_kind::map, plain.opening()), std::string{"short"}})
+    for (const std::string& bad :
+         {plain.bytes() + "x", headed(file_kind::map, plain.opening()), std::string{"short"}, std::string{}})
     {
         files.pack({{"a.sui", plain.bytes()}});
         files.store("a.sui", bad);
