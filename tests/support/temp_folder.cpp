@@ -30,6 +30,7 @@ std::string temp_folder::write(std::string_view name, std::string_view content) 
 {
     const std::filesystem::path file = root_ / name;
     std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file); // as the library does: cutting a file short would fault a worker that has it mapped
     std::ofstream{file, std::ios::binary} << content;
     return file;
 }
