@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/log_sink.h"
+#include "support/temp_folder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +28,10 @@ void run(std::span<const std::uint8_t> input);
 /// Silences the log, and writes the seeds into the corpus folder that FENRA_FUZZ_CORPUS names.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // Some targets never destroy their fixtures, so all temporary files go into one folder that is removed at exit.
+    static const test::temp_folder scratch;
+    setenv("TMPDIR", scratch.path().c_str(), 1);
+
     platform::set_log_sink([](platform::log_priority, std::string_view, std::string_view) {});
     if (const char* corpus = std::getenv("FENRA_FUZZ_CORPUS"))
     {
