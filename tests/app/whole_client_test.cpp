@@ -122,7 +122,10 @@ TEST(whole_client, a_game_is_installed_updated_played_and_found_in_place_at_its_
         char_mgr.set_char(actor)
         map_actor_ctrl.set_des_pos(actor, goal.x, goal.y)
         expect(#map_actor_ctrl.get_curr_pixel_path(actor) > 4, "a path round the wall")
-        wait_until(function() return ani_ctrl.get_position(control) == goal.x end)
+        wait_until(function() -- an actor has arrived once it is less than a pixel away
+            local x, y = ani_ctrl.get_position(control)
+            return math.abs(x - goal.x) < 1 and math.abs(y - goal.y) < 1
+        end)
         show_until_seen("played")
 
         local rebuilt = record("on_rebuilt")
