@@ -135,7 +135,7 @@ TEST_F(map_scripts, cells_meet_without_seams_and_stream_round_the_view_wherever_
     expect_soon(cut(whole, 680, 357));
 
     client.run(R"(
-        expect_equal({view:get_uname(), map_mgr.get_map_width(), map_mgr.get_map_height()}, {9, 1000, 600})
+        expect_equal({view:get_uname(), map_mgr.get_map_width(), map_mgr.get_map_height()}, {5, 1000, 600})
         local function chosen() wait_frames(2) return rects[#rects] end
         view:set_position(0, 0)
         view:set_view_extend(0, 0)
