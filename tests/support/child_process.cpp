@@ -30,6 +30,7 @@ child_process::child_process(std::vector<std::string> command, const std::vector
     command.insert(command.begin(), settings.begin(), settings.end());
     command.insert(command.begin(), "/usr/bin/env");
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);
@@ -37,7 +38,10 @@ child_process::child_process(std::vector<std::string> command, const std::vector
     const std::string output_path = files_.write("output", "");
     const std::string errors_path = files_.write("errors", "");
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id_ = fork()) < 0)
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::system_error{errno, std::generic_category(), "cannot start a process"};
+    id_ = fork();
+    if (id_ < 0)
         throw std::system_error{errno, std::generic_category(), "cannot start a process"};
     if (id_ == 0)
     {

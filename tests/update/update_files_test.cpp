@@ -119,8 +119,11 @@ TEST(update_container, a_kill_at_any_moment_leaves_a_whole_file)
     for (int round = 0; round < 20; ++round)
     {
         const pid_t writer = fork();
-        for (int turn = 1; writer == 0; turn = 1 - turn)
-            supdate::install_resource(as_bytes(containers[turn]), "a");
+        if (writer == 0)
+        {
+            for (int turn = 1;; turn = 1 - turn) // until it is killed
+                supdate::install_resource(as_bytes(containers[turn]), "a");
+        }
         ASSERT_GT(writer, 0);
         std::this_thread::sleep_for(std::chrono::microseconds{700 * round});
         kill(writer, SIGKILL);

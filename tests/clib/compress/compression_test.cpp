@@ -19,16 +19,16 @@ TEST(compression, decompress_picks_the_method_and_holds_zlib_to_the_expected_siz
     const std::string abc_lzma = test::lzma("abc");
     const struct
     {
-        int type;
         std::string source;
         std::size_t expected_size;
+        int type;
         bool succeeds;
     } cases[] = {
-        {1, abc_lzma, 0, true},    {2, abc_stream, 3, true},  {2, abc_stream, INT32_MAX, true},
-        {2, abc_stream, 2, false}, {2, abc_stream, 0, false}, {2, abc_stream, 1u << 31, false},
-        {3, abc_stream, 3, false}, {2, "", 3, false},         {1, "", 3, false},
+        {abc_lzma, 0, 1, true},    {abc_stream, 3, 2, true},  {abc_stream, INT32_MAX, 2, true},
+        {abc_stream, 2, 2, false}, {abc_stream, 0, 2, false}, {abc_stream, 1u << 31, 2, false},
+        {abc_stream, 3, 3, false}, {"", 3, 2, false},         {"", 3, 1, false},
     };
-    for (const auto& [type, source, expected_size, succeeds] : cases)
+    for (const auto& [source, expected_size, type, succeeds] : cases)
     {
         byte_vector output;
         EXPECT_EQ(data::decompress(scompress_type(type), as_bytes(source), expected_size, output), succeeds);

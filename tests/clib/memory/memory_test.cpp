@@ -54,7 +54,7 @@ TEST(memory_manager, an_impossible_request_gives_null_and_keeps_the_old_block)
 {
     memory_manager manager{memory_manager::default_class_count, false};
     EXPECT_EQ(manager.get_memory(SIZE_MAX - 2), nullptr);
-    auto* const block = std::strcpy(static_cast<char*>(manager.get_memory(5)), "kept");
+    auto* const block = static_cast<char*>(std::memcpy(manager.get_memory(5), "kept", 5));
     EXPECT_EQ(manager.realloc_memory(block, SIZE_MAX / 4), nullptr);
     EXPECT_STREQ(block, "kept");
 }
@@ -63,7 +63,7 @@ TEST(memory_manager, an_impossible_request_gives_null_and_keeps_the_old_block)
 TEST(memory_manager, content_survives_reallocation_and_the_release_of_idle_chunks)
 {
     memory_manager manager{memory_manager::default_class_count, true};
-    void* block = std::strcpy(static_cast<char*>(manager.realloc_memory(nullptr, 10)), "123456789");
+    void* block = std::memcpy(manager.realloc_memory(nullptr, 10), "123456789", 10);
     for (const std::size_t size : {100, 300, 5000, 20})
     {
         std::vector<void*> idle(1000);
@@ -120,6 +120,7 @@ TEST(memory_threads, references_ids_and_blocks_are_shared_safely)
         for (int round = 0; round < 20000; ++round)
         {
             const clib::string own(40, letter);
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): taking the count is what is tested
             const clib::ref<clib::refobject> held = shared;
             clib::make_ref<clib::refobject>();
             ASSERT_EQ(own.find_first_not_of(letter), own.npos);

@@ -73,6 +73,7 @@ template <class Record>
 std::string tagged_records(const std::vector<Record>& records, std::string (*write)(const Record&))
 {
     std::vector<std::string> elements;
+    elements.reserve(records.size());
     for (const Record& record : records)
         elements.push_back(write(record));
     return tagged::list(elements);
