@@ -142,8 +142,8 @@ int application::init_script(const char* first_script)
 bool application::on_create()
 {
     sui::sui_down_manager::get_instance().install();
-    smap::smap_down_tool_mgr::get_instance().install();
     clib::http_service::get_instance().init();
+    smap::smap_down_tool_mgr::get_instance().install();
     supdate::update_manager::get_instance().init();
     init_sceen();
     engine::director::get_instance().set_keypad_delegate(this);

@@ -19,6 +19,7 @@ constexpr float full_turn = 360;
 constexpr float degrees_per_frame = 7.5F;
 
 constexpr int label_height = 25;
+constexpr int label_font_size = 20;
 constexpr int percent_width = 100;
 constexpr int message_width = 400;
 constexpr int message_drop = 50;
@@ -79,6 +80,7 @@ clib::ref<sui::slabel> make_label(int width, int drop)
 {
     auto label = clib::make_ref<sui::slabel>();
     label->set_width_height(width, label_height);
+    label->set_font_size(label_font_size);
     label->set_layout(sui::sui_text_layout_center);
     const engine::point corner = centred(width, label_height);
     show_at(*label, {corner.x, corner.y + static_cast<float>(drop)});
@@ -118,7 +120,10 @@ void loading_screen::turn_spinner()
 {
     if (!spinner_picture_->is_loaded()) // the context was lost, and there is no file to reload it from
         spinner_picture_->load(paint_spinner());
-    spinner_->set_rotation(spinner_->get_rotation() + degrees_per_frame);
+    float rotation = spinner_->get_rotation();
+    if (rotation <= 0)
+        rotation += full_turn;
+    spinner_->set_rotation(rotation + degrees_per_frame);
 }
 
 } // namespace app

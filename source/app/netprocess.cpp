@@ -23,12 +23,12 @@ bool raise_event(std::string_view name, clib::session* peer, auto... details)
 
 } // namespace
 
-void netprocess::set_event(const char* on_connection, const char* on_close, const char* on_error,
+void netprocess::set_event(const char* on_connection, const char* on_error, const char* on_close,
                            const char* on_time_out)
 {
     clib::assign_unless_null(connection_function_, on_connection);
-    clib::assign_unless_null(close_function_, on_close);
     clib::assign_unless_null(error_function_, on_error);
+    clib::assign_unless_null(close_function_, on_close);
     clib::assign_unless_null(time_out_function_, on_time_out);
 }
 

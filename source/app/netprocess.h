@@ -14,7 +14,7 @@ class netprocess : public clib::snet::niprocess
 {
 public:
     /// Names the Lua functions of the four events; null keeps the stored name.
-    void set_event(const char* on_connection, const char* on_close, const char* on_error, const char* on_time_out);
+    void set_event(const char* on_connection, const char* on_error, const char* on_close, const char* on_time_out);
 
     /// Sends the message of that id, with the values on the stack from index 3 on. False, with nothing sent, without a
     /// session or a description, and for values that are nested too deeply or too long for a packet.

@@ -37,7 +37,7 @@ bool set_four_events(const char* on_connection, const char* on_error, const char
 {
     auto* const processor = dynamic_cast<app::netprocess*>(protocols().get_process());
     if (processor)
-        processor->set_event(on_connection, on_close, on_error, on_time_out);
+        processor->set_event(on_connection, on_error, on_close, on_time_out);
     return processor != nullptr;
 }
 
