@@ -5,6 +5,7 @@
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/update_server.h"
+#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
@@ -317,6 +318,45 @@ TEST_F(http_updates_threads, operation_lists_apply_in_their_order_or_not_at_all)
         expect_equal(check(23), {"  true 23 0 0"})
     )");
     EXPECT_EQ(server.count("/res/7/gone"), 0);
+}
+
+TEST_F(http_updates_threads, a_later_history_keeps_an_earlier_check_from_bringing_back_what_it_deletes)
+{
+    server.on("/res/7/__cf.txt",
+              {test::http_answer(test::count_file(20, 10)), test::http_answer(test::count_file(30, 10))});
+    server.serve("/res/7/10.op", test::op_list_file({{11, "gone"}, {12, "kept"}}));
+    server.serve("/res/7/20.op", test::op_list_file({{21, "gone", operation::deletion}}));
+    serve("gone", "back again");
+    serve("kept", "K");
+    std::promise<void> resume_worker;
+    clib::task_manager::get_instance().add(
+        [resumed = resume_worker.get_future().share()](clib::call*)
+        {
+            resumed.wait();
+            return true;
+        },
+        nullptr);
+
+    client.run(R"(gupdate.check_op(10, nil, "on_done", nil))");
+    EXPECT_TRUE(test::eventually(
+        [&]
+        {
+            client.step();
+            return server.count("/res/7/gone") + server.count("/res/7/kept") == 2;
+        }));
+    client.step(2); // the files wait behind the held worker, or are still on their way
+    client.run(R"(
+        gupdate.check_op(20, nil, "on_done", nil)
+        expect_equal(take_reports(1), {" true 0 0 0"})
+    )");
+    resume_worker.set_value();
+    client.run(R"(
+        expect_equal(take_reports(1), {"kept true 0 1 1"})
+        wait_frames(5)
+        expect_equal(reports, {})
+    )");
+    EXPECT_FALSE(client.roots().has_stored("gone"));
+    EXPECT_EQ(client.roots().stored("kept"), "K");
 }
 
 TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_either_transport)
