@@ -43,6 +43,20 @@ const char* const helpers = R"(
     gupdate.set_device_id(7)
 )";
 
+/// Keeps the task worker busy until the promise is kept, so that what is queued behind waits.
+std::promise<void> hold_the_worker()
+{
+    std::promise<void> resume;
+    clib::task_manager::get_instance().add(
+        [resumed = resume.get_future().share()](clib::call*)
+        {
+            resumed.wait();
+            return true;
+        },
+        nullptr);
+    return resume;
+}
+
 class socket_updates_threads : public testing::Test
 {
 protected:
@@ -154,14 +168,7 @@ TEST_F(socket_updates_threads, the_last_operation_on_a_path_wins)
 TEST_F(socket_updates_threads, a_deletion_outlasts_the_write_of_a_dropped_download)
 {
     server.history({{1, "gone", operation::deletion}}).serve("gone", "back again").serve("next", "N");
-    std::promise<void> resume_worker;
-    clib::task_manager::get_instance().add(
-        [resumed = resume_worker.get_future().share()](clib::call*)
-        {
-            resumed.wait();
-            return true;
-        },
-        nullptr);
+    std::promise<void> resume_worker = hold_the_worker();
     client.run(R"(
         connect(port)
         function on_progress(path) fetching = path end
@@ -328,14 +335,7 @@ TEST_F(http_updates_threads, a_later_history_keeps_an_earlier_check_from_bringin
     server.serve("/res/7/20.op", test::op_list_file({{21, "gone", operation::deletion}}));
     serve("gone", "back again");
     serve("kept", "K");
-    std::promise<void> resume_worker;
-    clib::task_manager::get_instance().add(
-        [resumed = resume_worker.get_future().share()](clib::call*)
-        {
-            resumed.wait();
-            return true;
-        },
-        nullptr);
+    std::promise<void> resume_worker = hold_the_worker();
 
     client.run(R"(gupdate.check_op(10, nil, "on_done", nil))");
     EXPECT_TRUE(test::eventually(
