@@ -72,6 +72,7 @@ void http_response::clear()
     attributes_.clear();
     gzip_ = false;
     expected_size_ = 0;
+    done_ = false;
 }
 
 std::optional<http_header_event> http_response::process_header(std::string_view line)
@@ -125,12 +126,17 @@ bool http_response::process_body(byte_span bytes)
     return bytes.empty() || body().write_span(bytes);
 }
 
-void http_response::finish(double size, double seconds, double speed)
+void http_response::set_statistics(double size, double seconds, double speed)
 {
     down_size_ = size;
     down_time_ = seconds;
     down_speed_ = speed;
-    done_ = true;
+}
+
+bool http_response::finish()
+{
+    done_ = !gzip_ || ungzip_compress_body();
+    return done_;
 }
 
 sbuff& http_response::body()

@@ -36,10 +36,10 @@ public:
     const string& get_content_type() const { return content_type_; }
     const char* get_attr(std::string_view name) const { return attributes_.get(name); }
 
-    /// Whether the server marked the body as compressed, and its size when inflated. Bodies are delivered as they came.
+    /// Whether the server marked the body as compressed ("Content-Compress: gzip,SIZE" or "ce: gzip"), and the size it
+    /// gave.
     bool is_gzip() const { return gzip_; }
     std::uint32_t get_expected_size() const { return expected_size_; }
-    bool ungzip_compress_body();
 
     /// Bytes, seconds, and bytes a second.
     double get_down_size() const { return down_size_; }
@@ -56,9 +56,14 @@ public:
 
     /// False when there is no memory for the bytes.
     bool process_body(byte_span bytes);
-    void finish(double size, double seconds, double speed);
+    void set_statistics(double size, double seconds, double speed);
+
+    /// Ends a transfer that went well: a body marked as compressed is inflated in place. False when it does not
+    /// inflate; it then stays as it came.
+    bool finish();
 
 private:
+    bool ungzip_compress_body();
     void attr_process(std::string_view name, std::string_view value);
     sbuff& body();
 

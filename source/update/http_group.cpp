@@ -11,8 +11,8 @@ std::uint32_t last_group_id = 0;
 
 } // namespace
 
-http_group::http_group(std::uint32_t level, std::string_view complete_script)
-    : id_(++last_group_id), level_(level), complete_script_(complete_script)
+http_group::http_group(std::uint32_t level, std::string_view complete_script, bool from_operations)
+    : id_(++last_group_id), level_(level), from_operations_(from_operations), complete_script_(complete_script)
 {
 }
 

@@ -11,14 +11,18 @@ namespace supdate
 class http_group : public clib::refobject
 {
 public:
-    http_group(std::uint32_t level, std::string_view complete_script);
+    http_group(std::uint32_t level, std::string_view complete_script, bool from_operations = false);
 
     /// From 1, in the order of making, apart from the ids of the update connection's groups.
     std::uint32_t get_id() const { return id_; }
     std::uint32_t get_level() const { return level_; }
 
-    /// Counts one more file that the group waits for.
+    /// Whether it holds the files that a history of operations asks for.
+    bool is_op_group() const { return from_operations_; }
+
+    /// Counts one more file that the group waits for, or one less.
     void regist() { ++total_; }
+    void unregist() { --total_; }
 
     /// Comes before `oncomplete` when the file is an operation list that could be read.
     virtual void on_op_list(const clib::string& /*path*/, const op_list& /*operations*/) {}
@@ -30,6 +34,7 @@ protected:
 private:
     const std::uint32_t id_;
     const std::uint32_t level_;
+    const bool from_operations_;
     const clib::string complete_script_;
     std::uint32_t total_ = 0;
     std::uint32_t completed_ = 0;

@@ -7,7 +7,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include <set>
+#include <ranges>
 
 namespace supdate
 {
@@ -107,6 +107,7 @@ void http_manager::dispose()
     for (const auto& [key, attempt] : std::exchange(requests_, {}))
         attempt.request->terminate();
     waiting_groups_.clear();
+    withdrawn_.clear();
 }
 
 bool http_manager::body_process(clib::http_request& request)
@@ -151,6 +152,12 @@ void http_manager::verify(const http_req& attempt)
 
 void http_manager::http_complete_asyc_ok(const http_req& attempt, bool written)
 {
+    if (withdrawn_.erase(attempt.path) != 0 && !waiting_groups_.contains(attempt.path))
+    {
+        if (written)
+            clib::file_util::fremove(attempt.path, false);
+        return;
+    }
     if (!written)
         clib::log::print_error("[HTTPERROR]%s path:%s times:%d", "http_complete_asyc_ok", attempt.path.c_str(),
                                attempt.tries);
@@ -223,6 +230,7 @@ void http_manager::onrecv_all_op_list(const op_list& history)
         const auto [path, is_last] = decided.insert(lower_case(operation->path));
         if (is_last && operation->deletes)
         {
+            withdraw(*path);
             clib::file_util::fremove(*path, false);
             clib::file_util::fremove(operation->path, false); // as the update connection would have stored it
         }
@@ -231,7 +239,37 @@ void http_manager::onrecv_all_op_list(const op_list& history)
             wanted.push_front(*path);
         }
     }
-    add(wanted, update_manager::op_level, update_manager::get_instance().get_op_complete_script());
+
+    const clib::string& complete_script = update_manager::get_instance().get_op_complete_script();
+    if (wanted.empty())
+        add(wanted, update_manager::op_level, complete_script);
+    else
+        add(wanted, clib::make_ref<http_group>(update_manager::op_level, complete_script, true));
+}
+
+/// An earlier check may still be fetching the file: its groups no longer want it, and what it brings is not kept.
+void http_manager::withdraw(const clib::string& path)
+{
+    const auto waiting = waiting_groups_.find(path);
+    if (waiting == waiting_groups_.end())
+        return;
+    auto& groups = waiting->second;
+    const auto is_op_group = [](const clib::ref<http_group>& group) { return group->is_op_group(); };
+    for (const clib::ref<http_group>& group : groups | std::views::filter(is_op_group))
+        group->unregist();
+    std::erase_if(groups, is_op_group);
+    if (!groups.empty())
+        return; // a script asked for it too
+    waiting_groups_.erase(waiting);
+
+    const auto fetching = std::ranges::find_if(requests_, [&](const auto& entry) { return entry.second.path == path; });
+    if (fetching == requests_.end())
+    {
+        withdrawn_.insert(path);
+        return;
+    }
+    fetching->second.request->terminate();
+    requests_.erase(fetching);
 }
 
 void http_manager::report_failed_check(std::string_view failed_file)

@@ -6,6 +6,8 @@
 #include "update/http_group.h"
 #include "update/update_manager.h"
 
+#include <set>
+
 namespace supdate
 {
 
@@ -62,6 +64,7 @@ private:
     void verify(const http_req& attempt);
     void http_complete_asyc_ok(const http_req& attempt, bool written);
     void http_complete(const clib::string& path, bool ok);
+    void withdraw(const clib::string& path);
 
     bool use_http_ = false;
     std::uint32_t device_id_ = 0;
@@ -69,6 +72,7 @@ private:
     clib::map<clib::string, clib::vector<clib::ref<http_group>>>
         waiting_groups_; // by path: one request serves them all
     clib::map<const clib::http_request*, http_req> requests_;
+    std::set<clib::string> withdrawn_; // being checked on the worker, for nobody since a later history deleted them
     speed_statistics speed_;
 };
 

@@ -5,6 +5,7 @@
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/update_server.h"
+#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,20 @@ const char* const helpers = R"(
     end
     gupdate.set_device_id(7)
 )";
+
+/// Keeps the task worker busy until the promise is kept, so that what is queued behind waits.
+std::promise<void> hold_the_worker()
+{
+    std::promise<void> resume;
+    clib::task_manager::get_instance().add(
+        [resumed = resume.get_future().share()](clib::call*)
+        {
+            resumed.wait();
+            return true;
+        },
+        nullptr);
+    return resume;
+}
 
 class socket_updates_threads : public testing::Test
 {
@@ -153,14 +168,7 @@ TEST_F(socket_updates_threads, the_last_operation_on_a_path_wins)
 TEST_F(socket_updates_threads, a_deletion_outlasts_the_write_of_a_dropped_download)
 {
     server.history({{1, "gone", operation::deletion}}).serve("gone", "back again").serve("next", "N");
-    std::promise<void> resume_worker;
-    clib::task_manager::get_instance().add(
-        [resumed = resume_worker.get_future().share()](clib::call*)
-        {
-            resumed.wait();
-            return true;
-        },
-        nullptr);
+    std::promise<void> resume_worker = hold_the_worker();
     client.run(R"(
         connect(port)
         function on_progress(path) fetching = path end
@@ -317,6 +325,38 @@ TEST_F(http_updates_threads, operation_lists_apply_in_their_order_or_not_at_all)
         expect_equal(check(23), {"  true 23 0 0"})
     )");
     EXPECT_EQ(server.count("/res/7/gone"), 0);
+}
+
+TEST_F(http_updates_threads, a_later_history_keeps_an_earlier_check_from_bringing_back_what_it_deletes)
+{
+    server.on("/res/7/__cf.txt",
+              {test::http_answer(test::count_file(20, 10)), test::http_answer(test::count_file(30, 10))});
+    server.serve("/res/7/10.op", test::op_list_file({{11, "gone"}, {12, "kept"}}));
+    server.serve("/res/7/20.op", test::op_list_file({{21, "gone", operation::deletion}}));
+    serve("gone", "back again");
+    serve("kept", "K");
+    std::promise<void> resume_worker = hold_the_worker();
+
+    client.run(R"(gupdate.check_op(10, nil, "on_done", nil))");
+    EXPECT_TRUE(test::eventually(
+        [&]
+        {
+            client.step();
+            return server.count("/res/7/gone") + server.count("/res/7/kept") == 2;
+        }));
+    client.step(2); // the files wait behind the held worker, or are still on their way
+    client.run(R"(
+        gupdate.check_op(20, nil, "on_done", nil)
+        expect_equal(take_reports(1), {" true 0 0 0"})
+    )");
+    resume_worker.set_value();
+    client.run(R"(
+        expect_equal(take_reports(1), {"kept true 0 1 1"})
+        wait_frames(5)
+        expect_equal(reports, {})
+    )");
+    EXPECT_FALSE(client.roots().has_stored("gone"));
+    EXPECT_EQ(client.roots().stored("kept"), "K");
 }
 
 TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_either_transport)
