@@ -110,7 +110,7 @@ TEST_F(sanimation, background_loads_report_once_whatever_is_cached_missing_or_go
         local dropped = start("sword")
         dropped:hide()
         local first = start("body", "missing", "sword", "blank", "body")
-        expect_equal({first:get_type_count(), first:get_res_count(), #loads}, {3, 0, 0})
+        expect_equal({first:get_type_count(), first:get_res_count(), #loads, first:get_curr_frame(1), first:get_curr_frame(2)}, {3, 0, 0, 255, 0})
         dropped:remove_part(1)
         dropped:__gc()
         expect_equal(new_animation("body"):get_view_width(), 20) -- at once, although it is on its way

@@ -1,4 +1,5 @@
 #include "sui/widget/smanager.h"
+#include "support/formats/ui_library.h"
 #include "support/ui_stage.h"
 #include "support/wait.h"
 
@@ -24,9 +25,10 @@ protected:
     }
 
     /// Checks every frame of one pass, which lasts for `length` of travel, against `expected(travelled)`.
-    void expect_pass(int width, int length, const std::function<int(int)>& expected)
+    void expect_pass(int width, int length, const std::function<int(int)>& expected, bool at_1000 = true)
     {
-        run("belt:set_speed(1000) item = box(0, 0, " + std::to_string(width) + ", 10) belt:add(item, 9, 1)");
+        run(std::string{at_1000 ? "belt:set_speed(1000) " : ""} + "item = box(0, 0, " + std::to_string(width) +
+            ", 10) belt:add(item, 9, 1)");
         EXPECT_EQ(ink_bounds(draw()), engine::rect{}) << "the first frame";
         const std::uint32_t start = sui::smanager::get_cur_time();
         for (;;)
@@ -49,6 +51,16 @@ TEST_F(sconveyor, rolls_through_or_swings_between_its_ends)
     run("belt:set_convey_model(sbase.sui_convey_model_loop)");
     expect_pass(40, 120, [](int travelled) { return travelled <= 60 ? 60 - travelled : travelled - 60; });
     expect_pass(170, 140, [](int travelled) { return travelled <= 70 ? -travelled : travelled - 140; });
+}
+
+TEST_F(sconveyor, takes_its_speed_and_model_from_its_element)
+{
+    const ui::element belt =
+        ui::element{ui::kind::conveyor, "belt"}.size(100, 20).set(18, tagged::int32(1000)).set(19, tagged::int32(1));
+    files.ship("ticker.sui", ui::library{.elements = {belt}}.bytes());
+    run("belt:hide() belt = smanager.load_lib('ticker:belt') belt:show() belt:set_script_conveyed(spy('conveyed'))");
+    expect_pass(
+        40, 120, [](int travelled) { return travelled <= 60 ? 60 - travelled : travelled - 60; }, false);
 }
 
 TEST_F(sconveyor, lines_items_up_and_cuts_them_to_its_box)

@@ -124,12 +124,20 @@ TEST_F(slabel, drawing_moving_and_recolouring_never_lay_it_out)
 
 TEST_F(slabel, comes_from_a_library)
 {
-    files.ship("texts.sui", ui::library{.elements = {ui::font("body", 20, white).set(22, tagged::uint8(20)),
-                                                     ui::element{ui::kind::component, "panel"}.frame(
-                                                         {ui::label(0, "中", 50, 30).named("title").at(0, 8)})}}
+    const ui::element body = ui::font("body", 20, white)
+                                 .set(18, tagged::text("Serif"))
+                                 .set(22, tagged::uint8(20))
+                                 .set(24, tagged::boolean(true))
+                                 .set(25, tagged::uint32(0x000000ff)) // no outline, which would move the ink
+                                 .set(26, tagged::float32(1.5));
+    files.ship("texts.sui", ui::library{.elements = {body, ui::element{ui::kind::component, "panel"}.frame(
+                                                               {ui::label(0, "中", 50, 30).named("title").at(0, 8)})}}
                                 .bytes());
     run("label:hide() panel = smanager.load_lib('texts:panel') panel:show()");
     EXPECT_EQ(ink_bounds(draw()), glyph_at(30, 8));
+    run("body = smanager.load_lib('texts:body')");
+    EXPECT_EQ(eval("body:get_font_name(), body:get_is_multiline(), body:get_border_color(), body:get_border_weight()"),
+              "Serif,true,255,1.5");
 }
 
 TEST(sfont_util, counts_measures_cuts_and_converts)

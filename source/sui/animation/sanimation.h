@@ -147,7 +147,8 @@ public:
     void set_stop_by(std::uint16_t type, bool stop);
     bool get_stop_by(std::uint16_t type) const;
 
-    /// What the part shows: 0xFFFF, 0 and 255 for one that is not loaded. The state 0xFFFF is the one shown.
+    /// What the part shows: 0xFFFF and 255 for one that is not loaded, and the frame 0 for one that is not there at
+    /// all. The state 0xFFFF is the one shown.
     std::uint16_t get_curr_state(std::uint16_t type) const;
     std::uint8_t get_curr_frame(std::uint16_t type) const;
     std::uint8_t get_frame_count(std::uint16_t type, std::uint16_t state) const;

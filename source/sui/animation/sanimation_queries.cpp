@@ -116,8 +116,9 @@ std::uint16_t sanimation::get_curr_state(std::uint16_t type) const
 
 std::uint8_t sanimation::get_curr_frame(std::uint16_t type) const
 {
-    const animated_draw_info* const shown = find_shown(type);
-    return shown ? shown->get_ani_frame() : 0;
+    if (const animated_draw_info* const shown = find_shown(type))
+        return shown->get_ani_frame();
+    return parts_.contains(type) ? animated_draw_info::no_frame : 0;
 }
 
 std::uint8_t sanimation::get_frame_count(std::uint16_t type, std::uint16_t state) const

@@ -67,6 +67,7 @@ void simage::set_path(std::string_view path)
 void simage::set_bitmap_path(std::string_view path)
 {
     set_stexture(stexture_manager::get_instance().load_texture_by_base(path));
+    follows_texture_size_ = true;
 }
 
 void simage::set_stexture_srect(float x, float y, float width, float height)

@@ -1,3 +1,4 @@
+#include "sui/animation/animated_draw_info.h"
 #include "sui/animation/animated_resource_manager.h"
 #include "support/formats/animation.h"
 #include "support/formats/bytes.h"
@@ -112,6 +113,27 @@ TEST(animation_cache, an_unused_resource_ages_out_and_a_used_one_stays)
     use = {};
     resources.set_lazy_release(false);
     EXPECT_EQ(cached_at(12000), std::tuple(false, false, false));
+}
+
+TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_states_interval)
+{
+    const test::ui_stage stage;
+    stage.files.ship("book",
+                     test::ani::flip_book({{4, 4, test::red}, {4, 4, test::green}, {4, 4, test::blue}}).bytes());
+    engine::layer layer;
+    sui::animated_draw_info shown{*sui::animated_resource_manager::get_instance().load("book"), layer, 1, 0};
+    const auto advance = [&](std::uint16_t interval, std::uint32_t now)
+    {
+        shown.set_ani_state(0, {}, false, interval, true);
+        shown.update_ani_view({}, 0);
+        const bool first = shown.advance(now);
+        return std::pair(first, shown.advance(now + 1));
+    };
+
+    // The second call tells where the frame's time has been put: at 200 it is not yet over, at 0 it is.
+    EXPECT_EQ(advance(sui::animated_draw_info::no_interval, 250), std::pair(true, false));
+    EXPECT_EQ(advance(50, 60), std::pair(true, true));
+    EXPECT_EQ(shown.get_ani_frame(), 0);
 }
 
 } // namespace
