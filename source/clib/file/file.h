@@ -4,6 +4,7 @@
 #include "clib/file/file_content.h"
 #include "clib/io/sbuff.h"
 #include "clib/io/stdio_file.h"
+#include "clib/io/typed_writes.h"
 
 namespace clib
 {
@@ -17,7 +18,8 @@ enum open_file_target : std::int32_t
     open_file_target_all = 7,
 };
 
-class file : public refobject
+/// Its typed writes, of 64-bit long kinds, tell whether the whole value went to a file on disk.
+class file : public refobject, public typed_writes<file, std::int64_t, std::uint64_t>
 {
 public:
     ~file() override { close(); }
@@ -53,19 +55,6 @@ public:
     /// At most `count` bytes; all that is left for a count below 1. Null when nothing is open.
     ref<sbuff> read_buff(std::int32_t count);
 
-    /// Each tells whether the whole value went to a file on disk.
-    bool write_bool(bool value) { return write_uchar(value ? 1 : 0); }
-    bool write_char(char value) { return write(value); }
-    bool write_uchar(std::uint8_t value) { return write(value); }
-    bool write_short(std::int16_t value) { return write(value); }
-    bool write_ushort(std::uint16_t value) { return write(value); }
-    bool write_int(std::int32_t value) { return write(value); }
-    bool write_uint(std::uint32_t value) { return write(value); }
-    bool write_float(float value) { return write(value); }
-    bool write_double(double value) { return write(value); }
-    bool write_long(std::int64_t value) { return write(value); }
-    bool write_ulong(std::uint64_t value) { return write(value); }
-
     /// The text and its terminator.
     bool write_string(const char* text);
 
@@ -73,17 +62,13 @@ public:
     bool write_buff(const sbuff* buffer);
 
 private:
+    friend typed_writes<file, std::int64_t, std::uint64_t>;
+
     template <class T>
     T read()
     {
         T value{};
         return read_bytes(&value, sizeof value) == sizeof value ? value : T{};
-    }
-
-    template <class T>
-    bool write(T value)
-    {
-        return write_bytes(&value, sizeof value);
     }
 
     bool open_on_disk(string path);

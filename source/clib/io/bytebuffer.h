@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clib/io/bytes.h"
+#include "clib/io/typed_writes.h"
 #include "clib/memory/object.h"
 
 #include <cstring>
@@ -22,7 +23,7 @@ enum class BYTEBUFFER_SKEP_TYPE_ : std::int32_t
 
 /// The data lies at the front of the block, and the rest of the block is zero. Numbers and zero-terminated texts may
 /// be read from the whole block; counted bytes only from the data.
-class bytebuffer : public object
+class bytebuffer : public object, public typed_writes<bytebuffer, std::int32_t, std::uint32_t>
 {
 public:
     using origin = BYTEBUFFER_SKEP_TYPE_;
@@ -44,18 +45,7 @@ public:
     /// Makes room for `size` bytes at the position, at least doubling the block when it has to grow.
     bool check(std::int64_t size);
 
-    /// A write fails only for null and when there is no room to be had.
-    bool write_bool(bool value) { return write_uchar(value ? 1 : 0); }
-    bool write_char(char value) { return write(value); }
-    bool write_uchar(std::uint8_t value) { return write(value); }
-    bool write_short(std::int16_t value) { return write(value); }
-    bool write_ushort(std::uint16_t value) { return write(value); }
-    bool write_int(std::int32_t value) { return write(value); }
-    bool write_uint(std::uint32_t value) { return write(value); }
-    bool write_long(std::int32_t value) { return write(value); }
-    bool write_ulong(std::uint32_t value) { return write(value); }
-    bool write_float(float value) { return write(value); }
-    bool write_double(double value) { return write(value); }
+    /// A write fails only for null and when there is no room to be had. The typed ones give long kinds 32 bits.
     bool write_bytes(const void* source, std::size_t size);
     bool write_buffer(const bytebuffer* other);
 
@@ -127,12 +117,6 @@ public:
     bool save_to_file(const char* name) const;
 
 private:
-    template <class T>
-    bool write(T value)
-    {
-        return write_bytes(&value, sizeof value);
-    }
-
     template <class T>
     T read(T value = {})
     {
