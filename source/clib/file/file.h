@@ -4,6 +4,7 @@
 #include "clib/file/file_content.h"
 #include "clib/io/sbuff.h"
 #include "clib/io/stdio_file.h"
+#include "clib/io/typed_reads.h"
 #include "clib/io/typed_writes.h"
 
 namespace clib
@@ -18,8 +19,11 @@ enum open_file_target : std::int32_t
     open_file_target_all = 7,
 };
 
-/// Its typed writes, of 64-bit long kinds, tell whether the whole value went to a file on disk.
-class file : public refobject, public typed_writes<file, std::int64_t, std::uint64_t>
+/// Its long kinds have 64 bits. A typed read that finds too few bytes gives 0; a typed write tells whether the whole
+/// value went to a file on disk.
+class file : public refobject,
+             public typed_reads<file, std::int64_t, std::uint64_t>,
+             public typed_writes<file, std::int64_t, std::uint64_t>
 {
 public:
     ~file() override { close(); }
@@ -36,19 +40,6 @@ public:
     /// True only for a file on disk, although an entry of the pack can be read as well.
     bool is_open() const { return stream_ != nullptr; }
 
-    /// A read that finds too few bytes gives 0.
-    bool read_bool() { return read_uchar() != 0; }
-    char read_char() { return read<char>(); }
-    std::uint8_t read_uchar() { return read<std::uint8_t>(); }
-    std::int16_t read_short() { return read<std::int16_t>(); }
-    std::uint16_t read_ushort() { return read<std::uint16_t>(); }
-    std::int32_t read_int() { return read<std::int32_t>(); }
-    std::uint32_t read_uint() { return read<std::uint32_t>(); }
-    float read_float() { return read<float>(); }
-    double read_double() { return read<double>(); }
-    std::int64_t read_long() { return read<std::int64_t>(); }
-    std::uint64_t read_ulong() { return read<std::uint64_t>(); }
-
     /// Up to the next zero byte, which is consumed, or to the end.
     string read_string();
 
@@ -62,10 +53,11 @@ public:
     bool write_buff(const sbuff* buffer);
 
 private:
+    friend typed_reads<file, std::int64_t, std::uint64_t>;
     friend typed_writes<file, std::int64_t, std::uint64_t>;
 
     template <class T>
-    T read()
+    T read_value()
     {
         T value{};
         return read_bytes(&value, sizeof value) == sizeof value ? value : T{};
