@@ -4,6 +4,8 @@
 #include "clib/file/file_content.h"
 #include "clib/io/sbuff.h"
 #include "clib/io/stdio_file.h"
+#include "clib/io/typed_reads.h"
+#include "clib/io/typed_writes.h"
 
 namespace clib
 {
@@ -17,7 +19,11 @@ enum open_file_target : std::int32_t
     open_file_target_all = 7,
 };
 
-class file : public refobject
+/// Its long kinds have 64 bits. A typed read that finds too few bytes gives 0; a typed write tells whether the whole
+/// value went to a file on disk.
+class file : public refobject,
+             public typed_reads<file, std::int64_t, std::uint64_t>,
+             public typed_writes<file, std::int64_t, std::uint64_t>
 {
 public:
     ~file() override { close(); }
@@ -34,37 +40,11 @@ public:
     /// True only for a file on disk, although an entry of the pack can be read as well.
     bool is_open() const { return stream_ != nullptr; }
 
-    /// A read that finds too few bytes gives 0.
-    bool read_bool() { return read_uchar() != 0; }
-    char read_char() { return read<char>(); }
-    std::uint8_t read_uchar() { return read<std::uint8_t>(); }
-    std::int16_t read_short() { return read<std::int16_t>(); }
-    std::uint16_t read_ushort() { return read<std::uint16_t>(); }
-    std::int32_t read_int() { return read<std::int32_t>(); }
-    std::uint32_t read_uint() { return read<std::uint32_t>(); }
-    float read_float() { return read<float>(); }
-    double read_double() { return read<double>(); }
-    std::int64_t read_long() { return read<std::int64_t>(); }
-    std::uint64_t read_ulong() { return read<std::uint64_t>(); }
-
     /// Up to the next zero byte, which is consumed, or to the end.
     string read_string();
 
     /// At most `count` bytes; all that is left for a count below 1. Null when nothing is open.
     ref<sbuff> read_buff(std::int32_t count);
-
-    /// Each tells whether the whole value went to a file on disk.
-    bool write_bool(bool value) { return write_uchar(value ? 1 : 0); }
-    bool write_char(char value) { return write(value); }
-    bool write_uchar(std::uint8_t value) { return write(value); }
-    bool write_short(std::int16_t value) { return write(value); }
-    bool write_ushort(std::uint16_t value) { return write(value); }
-    bool write_int(std::int32_t value) { return write(value); }
-    bool write_uint(std::uint32_t value) { return write(value); }
-    bool write_float(float value) { return write(value); }
-    bool write_double(double value) { return write(value); }
-    bool write_long(std::int64_t value) { return write(value); }
-    bool write_ulong(std::uint64_t value) { return write(value); }
 
     /// The text and its terminator.
     bool write_string(const char* text);
@@ -73,17 +53,14 @@ public:
     bool write_buff(const sbuff* buffer);
 
 private:
+    friend typed_reads<file, std::int64_t, std::uint64_t>;
+    friend typed_writes<file, std::int64_t, std::uint64_t>;
+
     template <class T>
-    T read()
+    T read_value()
     {
         T value{};
         return read_bytes(&value, sizeof value) == sizeof value ? value : T{};
-    }
-
-    template <class T>
-    bool write(T value)
-    {
-        return write_bytes(&value, sizeof value);
     }
 
     bool open_on_disk(string path);

@@ -28,10 +28,11 @@ bool is_directory(const string& path)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-/// Writers of one path share its temporary file, so they take turns.
+/// Writers of one path share its temporary file, so they take turns. Never destroyed: settings are still saved while
+/// the process ends.
 std::mutex& writers_lock(std::string_view path)
 {
-    static std::array<std::mutex, 16> locks;
+    static auto& locks = *new std::array<std::mutex, 16>;
     return locks[math::hash_value(path) % locks.size()];
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "clib/io/bytes.h"
+#include "clib/io/typed_reads.h"
+#include "clib/io/typed_writes.h"
 #include "clib/memory/object.h"
 
 #include <cstring>
@@ -22,7 +24,11 @@ enum class BYTEBUFFER_SKEP_TYPE_ : std::int32_t
 
 /// The data lies at the front of the block, and the rest of the block is zero. Numbers and zero-terminated texts may
 /// be read from the whole block; counted bytes only from the data.
-class bytebuffer : public object
+/// Its long kinds have 32 bits. A typed read that would pass the end of the block does not move, and gives 0, but
+/// `read_char` gives '0'; a typed write fails only when there is no room to be had.
+class bytebuffer : public object,
+                   public typed_reads<bytebuffer, std::int32_t, std::uint32_t>,
+                   public typed_writes<bytebuffer, std::int32_t, std::uint32_t>
 {
 public:
     using origin = BYTEBUFFER_SKEP_TYPE_;
@@ -44,18 +50,7 @@ public:
     /// Makes room for `size` bytes at the position, at least doubling the block when it has to grow.
     bool check(std::int64_t size);
 
-    /// A write fails only for null and when there is no room to be had.
-    bool write_bool(bool value) { return write_uchar(value ? 1 : 0); }
-    bool write_char(char value) { return write(value); }
-    bool write_uchar(std::uint8_t value) { return write(value); }
-    bool write_short(std::int16_t value) { return write(value); }
-    bool write_ushort(std::uint16_t value) { return write(value); }
-    bool write_int(std::int32_t value) { return write(value); }
-    bool write_uint(std::uint32_t value) { return write(value); }
-    bool write_long(std::int32_t value) { return write(value); }
-    bool write_ulong(std::uint32_t value) { return write(value); }
-    bool write_float(float value) { return write(value); }
-    bool write_double(double value) { return write(value); }
+    /// Fails only for null and when there is no room to be had.
     bool write_bytes(const void* source, std::size_t size);
     bool write_buffer(const bytebuffer* other);
 
@@ -67,19 +62,6 @@ public:
 
     /// A 16-bit count and the text.
     bool write_string_old(const char* text);
-
-    /// A read that would pass the end of the block does not move, and gives 0; `read_char` gives '0'.
-    bool read_bool() { return read_uchar() != 0; }
-    char read_char() { return read<char>('0'); }
-    std::uint8_t read_uchar() { return read<std::uint8_t>(); }
-    std::int16_t read_short() { return read<std::int16_t>(); }
-    std::uint16_t read_ushort() { return read<std::uint16_t>(); }
-    std::int32_t read_int() { return read<std::int32_t>(); }
-    std::uint32_t read_uint() { return read<std::uint32_t>(); }
-    std::int32_t read_long() { return read<std::int32_t>(); }
-    std::uint32_t read_ulong() { return read<std::uint32_t>(); }
-    float read_float() { return read<float>(); }
-    double read_double() { return read<double>(); }
 
     /// Views are of the block, valid until the next write; their data is null when there was nothing to read.
     byte_span read_bytes(std::int64_t size);
@@ -127,15 +109,14 @@ public:
     bool save_to_file(const char* name) const;
 
 private:
-    template <class T>
-    bool write(T value)
-    {
-        return write_bytes(&value, sizeof value);
-    }
+    friend typed_reads<bytebuffer, std::int32_t, std::uint32_t>;
 
     template <class T>
-    T read(T value = {})
+    T read_value()
     {
+        T value{};
+        if constexpr (std::is_same_v<T, char>)
+            value = '0';
         if (std::cmp_greater_equal(available(), sizeof value))
             std::memcpy(&value, &block_[std::exchange(position_, position_ + sizeof value)], sizeof value);
         return value;
