@@ -17,9 +17,17 @@ namespace
 /// level.
 constexpr std::uint64_t most_lines = std::uint64_t{1} << 20;
 
+/// Whether a ring has two members or more.
+template <class Ring>
+bool has_several(const Ring& members)
+{
+    int count = 0;
+    return members.any_of([&](const auto&) { return ++count == 2; });
+}
+
 } // namespace
 
-/// What is known of the widgets that a walk has already met.
+/// What is known of the widgets that a walk has met and may meet again: those where lines of containers join.
 struct sbase::reach_cache : clib::map<const sbase*, std::optional<reach>>
 {
 };
@@ -163,10 +171,11 @@ bool sbase::can_hold(const sbase& child) const
     return above && below.levels + above->levels <= max_depth && below.lines * above->lines <= most_lines;
 }
 
-/// Each widget is worked out once, however many lines lead to it.
+/// Lines down from a widget meet again only in one that several containers hold, and that is worked out once.
 sbase::reach sbase::reach_below(reach_cache& seen) const
 {
-    if (const auto known = seen.find(this); known != seen.end())
+    const bool joins = has_several(holders_);
+    if (const auto known = joins ? seen.find(this) : seen.end(); known != seen.end())
         return *known->second;
     reach own{1, 1};
     held_.for_each(
@@ -176,13 +185,16 @@ sbase::reach sbase::reach_below(reach_cache& seen) const
             own.levels = std::max(own.levels, below.levels + 1);
             own.lines = std::min(own.lines + below.lines, most_lines + 1);
         });
-    seen.emplace(this, own);
+    if (joins)
+        seen.emplace(this, own);
     return own;
 }
 
+/// Lines up from a widget meet again only in a container of several, and that is worked out once.
 std::optional<sbase::reach> sbase::reach_above(const sbase& avoided, reach_cache& seen) const
 {
-    if (const auto known = seen.find(this); known != seen.end())
+    const bool joins = has_several(held_);
+    if (const auto known = joins ? seen.find(this) : seen.end(); known != seen.end())
         return known->second;
     std::optional<reach> own;
     if (this != &avoided)
@@ -204,7 +216,8 @@ std::optional<sbase::reach> sbase::reach_above(const sbase& avoided, reach_cache
         else
             own->lines = std::max<std::uint64_t>(own->lines, 1); // the top of the tree is a line of its own
     }
-    seen.emplace(this, own);
+    if (joins)
+        seen.emplace(this, own);
     return own;
 }
 
