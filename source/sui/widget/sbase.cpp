@@ -2,12 +2,35 @@
 // sbase_events.cpp.
 #include "sui/widget/sbase.h"
 
+#include "clib/memory/map.h"
 #include "sui/data/sdata_library.h"
 #include "sui/data/spainter.h"
 #include "sui/widget/smanager.h"
 
 namespace sui
 {
+namespace
+{
+
+/// How many widgets a walk of the tree may meet from any widget, counting one once for each line of containers that
+/// leads to it. Without a limit, containers that share their children could make every walk twice as long with each
+/// level.
+constexpr std::uint64_t most_lines = std::uint64_t{1} << 20;
+
+/// Whether a ring has two members or more.
+template <class Ring>
+bool has_several(const Ring& members)
+{
+    int count = 0;
+    return members.any_of([&](const auto&) { return ++count == 2; });
+}
+
+} // namespace
+
+/// What is known of the widgets that a walk has met and may meet again: those where lines of containers join.
+struct sbase::reach_cache : clib::map<const sbase*, std::optional<reach>>
+{
+};
 
 sbase::sbase(sui_type type) : type_(type)
 {
@@ -139,21 +162,63 @@ bool sbase::descends_from(const sbase& ancestor) const
 
 bool sbase::can_hold(const sbase& child) const
 {
-    return !descends_from(child) && fits_below(child, child.levels());
+    if (descends_from(child))
+        return false;
+    reach_cache seen_below;
+    reach_cache seen_above;
+    const reach below = child.reach_below(seen_below);
+    const std::optional<reach> above = reach_above(child, seen_above);
+    return above && below.levels + above->levels <= max_depth && below.lines * above->lines <= most_lines;
 }
 
-/// Whether `child`, which takes up `levels` levels, can be put below this widget in every container that it is in.
-bool sbase::fits_below(const sbase& child, int levels) const
+/// Lines down from a widget meet again only in one that several containers hold, and that is worked out once.
+sbase::reach sbase::reach_below(reach_cache& seen) const
 {
-    return this != &child && levels < max_depth &&
-           !holders_.any_of([&](const child_ref& hold) { return !hold.holder()->fits_below(child, levels + 1); });
+    const bool joins = has_several(holders_);
+    if (const auto known = joins ? seen.find(this) : seen.end(); known != seen.end())
+        return *known->second;
+    reach own{1, 1};
+    held_.for_each(
+        [&](const child_ref& child)
+        {
+            const reach below = child->reach_below(seen);
+            own.levels = std::max(own.levels, below.levels + 1);
+            own.lines = std::min(own.lines + below.lines, most_lines + 1);
+        });
+    if (joins)
+        seen.emplace(this, own);
+    return own;
 }
 
-int sbase::levels() const
+/// Lines up from a widget meet again only in a container of several, and that is worked out once.
+std::optional<sbase::reach> sbase::reach_above(const sbase& avoided, reach_cache& seen) const
 {
-    int below = 0;
-    held_.for_each([&](const child_ref& child) { below = std::max(below, child->levels()); });
-    return below + 1;
+    const bool joins = has_several(held_);
+    if (const auto known = joins ? seen.find(this) : seen.end(); known != seen.end())
+        return known->second;
+    std::optional<reach> own;
+    if (this != &avoided)
+    {
+        own = reach{1, 0};
+        const bool meets_avoided = holders_.any_of(
+            [&](const child_ref& hold)
+            {
+                const std::optional<reach> above = hold.holder()->reach_above(avoided, seen);
+                if (above)
+                {
+                    own->levels = std::max(own->levels, above->levels + 1);
+                    own->lines = std::min(own->lines + above->lines, most_lines + 1);
+                }
+                return !above;
+            });
+        if (meets_avoided)
+            own.reset();
+        else
+            own->lines = std::max<std::uint64_t>(own->lines, 1); // the top of the tree is a line of its own
+    }
+    if (joins)
+        seen.emplace(this, own);
+    return own;
 }
 
 child_ref sbase::adopt(sbase& child)

@@ -115,7 +115,9 @@ public:
     /// Forgets the parent, but goes on standing where it put the widget.
     void remove_parent() { link_to(nullptr); }
 
-    /// False when `child` is this widget or has it inside, and when the two would nest deeper than `max_depth`.
+    /// False when `child` is this widget or has it inside, when the two would nest deeper than `max_depth`, and when
+    /// a walk of the tree would meet `child`'s widgets too often: a widget can be in several containers, and one that
+    /// is drawn in two of them is drawn twice.
     bool can_hold(const sbase& child) const;
 
     /// Takes `child` from its parent, becomes its parent and holds it. Empty, and no change, if it cannot be held.
@@ -240,8 +242,17 @@ private:
     void show_in(bool top_list);
     void link_to(sbase* parent);
     bool descends_from(const sbase& ancestor) const;
-    bool fits_below(const sbase& child, int levels) const;
-    int levels() const;
+    /// How far the tree goes below a widget, or above it through its containers: the most widgets on one line, and the
+    /// number of lines, which counts a widget once for every way that leads to it.
+    struct reach
+    {
+        int levels;
+        std::uint64_t lines;
+    };
+    struct reach_cache;
+    reach reach_below(reach_cache& seen) const;
+    /// Nothing when `avoided` is among the containers, or this widget.
+    std::optional<reach> reach_above(const sbase& avoided, reach_cache& seen) const;
     bool pass_drag_on(sbase* dragged, touch_list touches);
     draw_pass parent_space(bool below_manager) const;
 

@@ -178,6 +178,23 @@ TEST_F(component, nothing_gets_inside_itself_or_too_deep)
     EXPECT_EQ(eval("upward, downward"), "128,128");
 }
 
+TEST_F(component, children_are_shared_only_while_walks_stay_short)
+{
+    // Each level holds both containers of the one below, which doubles what a walk meets from the top.
+    run(R"(levels = 0
+           local below, refused = {group(), group()}, false
+           while not refused do
+               local level = {group(), group()}
+               for _, outer in ipairs(level) do
+                   for _, inner in ipairs(below) do refused = not outer:add(0, inner) or refused end
+               end
+               below, levels = level, levels + 1
+           end
+           top = group() top:add(0, below[1]) top:show())");
+    step();
+    EXPECT_EQ(eval("levels"), "21") << "the next would have made a walk from the top meet over a million widgets";
+}
+
 /// Every handler and every step between events does something drastic to a random widget.
 TEST_F(component, survives_scripts_that_change_everything_at_any_time)
 {
