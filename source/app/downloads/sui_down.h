@@ -15,6 +15,12 @@ public:
     bool file_complete(std::string_view tag, std::uint32_t per_mille, const clib::string& path, bool ok) override;
     bool file_process(std::string_view tag, const clib::string& path, std::uint32_t total,
                       std::uint32_t received) override;
+
+private:
+    /// HTTP reports a path in lower case: this gives the path as it was asked for.
+    const clib::string& requested(const clib::string& reported) const;
+
+    clib::vector<clib::string> started_;
 };
 
 /// Owns the one adapter.

@@ -2,6 +2,8 @@
 #include "clib/file/file_cache.h"
 #include "clib/file/file_util.h"
 
+#include <boost/algorithm/string/case_conv.hpp>
+
 #include <filesystem>
 
 namespace clib::file_util
@@ -45,6 +47,15 @@ file_location locate(std::string_view name)
     if (info.pack_size >= 0)
         return {file_layer::pack, info.pack_size, {}};
     return {};
+}
+
+string find_stored_name(std::string_view name)
+{
+    if (name.empty() || locate(name))
+        return string{name};
+    string lowered{name};
+    boost::algorithm::to_lower(lowered, std::locale::classic());
+    return lowered != name && locate(lowered) ? lowered : string{};
 }
 
 bool fsize(std::string_view name, std::int64_t& size, string* real_path)

@@ -36,6 +36,10 @@ struct file_location
 /// The first layer that has the name.
 file_location locate(std::string_view name);
 
+/// The name under which a file lies: as given, else in lower case, since downloads over HTTP are stored so; empty
+/// when neither is there.
+string find_stored_name(std::string_view name);
+
 /// `locate`, with the answer in parts.
 bool fsize(std::string_view name, std::int64_t& size, string* real_path);
 bool fexist(std::string_view name, string& real_path);

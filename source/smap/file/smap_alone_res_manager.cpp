@@ -15,7 +15,7 @@ constexpr const char* cell_extension = ".smfd";
 
 bool exists(const clib::string& name)
 {
-    return !find_stored_name(name).empty();
+    return !clib::file_util::find_stored_name(name).empty();
 }
 
 /// Notes the request before it is made, since it may end at once.

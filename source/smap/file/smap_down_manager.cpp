@@ -4,21 +4,12 @@
 #include "clib/log/log.h"
 #include "smap/file/smap_alone_res_manager.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 
 #include <algorithm>
 
 namespace smap
 {
-
-clib::string find_stored_name(const clib::string& name)
-{
-    if (name.empty() || clib::file_util::locate(name))
-        return name;
-    const clib::string lowered = boost::to_lower_copy(name, std::locale::classic());
-    return lowered != name && clib::file_util::locate(lowered) ? lowered : clib::string{};
-}
 
 void smap_down::complete(std::string_view file, std::uint32_t per_mille)
 {
@@ -56,8 +47,8 @@ void smap_down_manager::complete(std::string_view file, std::uint32_t per_mille)
     const smap_down_data ended = std::move(*request);
     pending_.erase(request);
 
-    const auto missing =
-        std::ranges::find_if(ended.files, [](const clib::string& name) { return find_stored_name(name).empty(); });
+    const auto missing = std::ranges::find_if(ended.files, [](const clib::string& name)
+                                              { return clib::file_util::find_stored_name(name).empty(); });
     if (missing != ended.files.end())
         clib::log::print_error("[smap down] map file down feild:%s\n", missing->c_str());
     smap_alone_res_manager::get_instance().down_complete(ended.type, ended.files);

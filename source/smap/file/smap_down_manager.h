@@ -9,9 +9,6 @@ namespace smap
 
 using name_list = clib::list<clib::string>;
 
-/// The name under which a map's image lies, or empty when it is missing. What comes over HTTP is stored in lower case.
-clib::string find_stored_name(const clib::string& name);
-
 /// Which queue a request comes from.
 enum class smap_down_type : std::int32_t
 {

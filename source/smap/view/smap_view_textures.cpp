@@ -27,7 +27,7 @@ std::optional<sui::texture_parm> smap_view::embedded_source(const smap_image_blo
 
 std::optional<sui::texture_parm> smap_view::file_source(const smap_image_block& block, const clib::string& path)
 {
-    const clib::string stored = find_stored_name(path);
+    const clib::string stored = files::find_stored_name(path);
     const files::file_location found = stored.empty() ? files::file_location{} : files::locate(stored);
     if (!found)
         return std::nullopt;

@@ -40,11 +40,12 @@ sdata_library::~sdata_library() = default;
 bool sdata_library::init(std::string_view path)
 {
     path_ = path;
-    file_ = clib::file_util::file_content::load(path);
+    const clib::string stored = clib::file_util::find_stored_name(path);
+    file_ = clib::file_util::file_content::load(stored);
     if (file_ && !has_library_header(file_.bytes()))
     {
         file_ = {};
-        clib::file_util::fremove(path, false);
+        clib::file_util::fremove(stored, false);
     }
     if (!file_)
         return false;

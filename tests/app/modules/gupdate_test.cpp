@@ -371,6 +371,7 @@ TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_eithe
     test::http_server web;
     server.serve("ui/red.sui", library(0xffff0000));
     web.serve("/7/ui/green.sui", update_container("ui/green.sui", library(0xff00ff00)));
+    web.serve("/7/ui/blue.sui", update_container("ui/blue.sui", library(0xff0000ff))); // HTTP stores it in lower case
     client.run("gupdate.set_default_url('" + web.url("/") + R"(')
         connect(port)
         local arrived, progress = record("on_read"), record("on_progress")
@@ -384,10 +385,12 @@ TEST_F(socket_updates_threads, a_missing_ui_library_arrives_by_itself_over_eithe
         expect_equal({progress[1][1].cursize, progress[2][1].cursize}, {0, progress[2][1].allsize})
         gupdate.set_use_http(true)
         fetch("green", 2)
+        fetch("Blue", 3)
     )");
     const test::picture shown = client.draw();
     EXPECT_EQ(shown.at(30, 10), 0xffff0000);
     EXPECT_EQ(shown.at(50, 10), 0xff00ff00);
+    EXPECT_EQ(shown.at(70, 10), 0xff0000ff);
 }
 
 } // namespace
