@@ -36,16 +36,10 @@ public:
     const string& get_content_type() const { return content_type_; }
     const char* get_attr(std::string_view name) const { return attributes_.get(name); }
 
-    /// Whether the server marked the body as compressed ("Content-Compress: gzip,SIZE" or "ce: gzip"), and the size it
-    /// gave.
-    bool is_gzip() const { return gzip_; }
-    std::uint32_t get_expected_size() const { return expected_size_; }
-
     /// Bytes, seconds, and bytes a second.
     double get_down_size() const { return down_size_; }
     double get_down_time() const { return down_time_; }
     double get_down_speed() const { return down_speed_; }
-    bool is_done() const { return done_; }
 
     /// Forgets the status, the headers and the body.
     void clear();
@@ -71,6 +65,8 @@ private:
     ref<sbuff> body_;
     string content_type_;
     http_attr_list attributes_;
+    // Whether the server marked the body as compressed ("Content-Compress: gzip,SIZE" or "ce: gzip"), and the size it
+    // gave.
     bool gzip_ = false;
     std::uint32_t expected_size_ = 0;
     double down_size_ = 0;

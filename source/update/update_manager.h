@@ -63,7 +63,6 @@ public:
     void check_op(std::uint32_t argument, std::uint32_t last_op, const char* progress_script,
                   const char* complete_script, const char* op_return_script);
     std::uint32_t get_last_op() const { return last_op_; }
-    const clib::string& get_op_progress_script() const { return op_progress_script_; }
     const clib::string& get_op_complete_script() const { return op_complete_script_; }
 
     /// The connection has come or gone.

@@ -69,7 +69,6 @@ public:
 
     /// How the addresses begin by which a page calls the app. Null is ignored.
     void set_js_prefix(const char* prefix);
-    const clib::string& get_js_prefix() const { return js_prefix_; }
 
     /// Pass an event to the view with that id, if there still is one.
     void on_load_started(int id, event_text url) const;

@@ -107,9 +107,4 @@ void set_log_dir(const char* directory)
         log_directory = std::string_view{directory}.substr(0, longest_directory);
 }
 
-const std::string& get_log_dir()
-{
-    return log_directory;
-}
-
 } // namespace clib

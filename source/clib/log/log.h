@@ -31,6 +31,5 @@ public:
 
 /// Records the log directory, cut at 255 characters; nothing for null. Main thread only.
 void set_log_dir(const char* directory);
-const std::string& get_log_dir();
 
 } // namespace clib

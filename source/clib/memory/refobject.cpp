@@ -14,15 +14,4 @@ void refobject::del_ref()
         delete this;
 }
 
-bool refobject::add_ref_if_alive()
-{
-    std::int32_t count = count_.load(std::memory_order_relaxed);
-    while (count > 0)
-    {
-        if (count_.compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
-            return true;
-    }
-    return false;
-}
-
 } // namespace clib

@@ -38,9 +38,6 @@ protected:
     /// For overrides of `del_ref`: lowers the count without destroying, and tells whether that was the last reference.
     bool drop_reference() { return count_.fetch_sub(1, std::memory_order_acq_rel) == 1; }
 
-    /// For caches that list objects without holding them: takes a reference unless the last one is already gone.
-    bool add_ref_if_alive();
-
 private:
     std::atomic<std::int32_t> count_ = 1;
 };

@@ -176,23 +176,6 @@ ref<server> net_manager::create_server(const char* address, const char* port, ih
     return listener;
 }
 
-void net_manager::add_client(session* connection)
-{
-    clients_.add(connection);
-}
-
-void net_manager::remove_client(std::uint32_t id)
-{
-    clients_.remove(id);
-}
-
-bool net_manager::add_event(nevent* event)
-{
-    if (event)
-        events_.add(event);
-    return event != nullptr;
-}
-
 void net_manager::add_server(server* listener)
 {
     servers_.add(listener);

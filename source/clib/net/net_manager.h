@@ -3,8 +3,7 @@
 #pragma once
 
 #include "clib/net/client.h"
-#include "clib/net/iclient_manager.h"
-#include "clib/net/roster.h"
+#include "clib/net/client_lists.h"
 #include "clib/time/process.h"
 
 namespace clib
@@ -13,7 +12,7 @@ namespace clib
 class server;
 class service_pool;
 
-class net_manager : public iclient_manager, public process, public refobject
+class net_manager : public client_lists, public process, public refobject
 {
 public:
     net_manager();
@@ -45,9 +44,6 @@ public:
     /// `std::system_error` when the address does not resolve or cannot be listened on.
     ref<server> create_server(const char* address, const char* port, ihandle* handler, ifactory* factory = nullptr);
 
-    void add_client(session* connection) override;
-    void remove_client(std::uint32_t id) override;
-    bool add_event(nevent* event) override;
     void add_server(server* listener);
     void remove_server(std::uint32_t id);
 
@@ -62,9 +58,7 @@ private:
 
     ref<service_pool> pool_;
     std::uint32_t threads_per_service_ = 0;
-    roster<session> clients_;
     roster<server> servers_;
-    inbox<ref<nevent>> events_;
 
     std::mutex mutex_; // for what follows, which only the main thread replaces
     bool running_ = false;

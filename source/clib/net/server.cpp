@@ -25,23 +25,6 @@ server::~server()
     clear();
 }
 
-void server::add_client(session* connection)
-{
-    clients_.add(connection);
-}
-
-void server::remove_client(std::uint32_t id)
-{
-    clients_.remove(id);
-}
-
-bool server::add_event(nevent* event)
-{
-    if (event)
-        events_.add(event);
-    return event != nullptr;
-}
-
 void server::update()
 {
     // Taken first, so that a connection accepted during this step has no event before its `connection`.

@@ -2,9 +2,8 @@
 // handler on the main thread.
 #pragma once
 
-#include "clib/net/iclient_manager.h"
+#include "clib/net/client_lists.h"
 #include "clib/net/io_service.h"
-#include "clib/net/roster.h"
 
 namespace clib
 {
@@ -14,7 +13,7 @@ class ifactory;
 class ihandle;
 class service_pool;
 
-class server : public iclient_manager, public refobject
+class server : public client_lists, public refobject
 {
 public:
     /// Accepted connections run on the services of `pool`. Throws as `tcp_acceptor` does when it cannot listen.
@@ -26,10 +25,6 @@ public:
 
     /// Where it listens, with the port that the system chose for port 0.
     const tcp_endpoint& get_endpoint() const { return endpoint_; }
-
-    void add_client(session* connection) override;
-    void remove_client(std::uint32_t id) override;
-    bool add_event(nevent* event) override;
 
     /// Reports the new connections in the order they were accepted, then delivers the events.
     void update();
@@ -49,8 +44,6 @@ private:
     const ref<ifactory> factory_;
     tcp_acceptor acceptor_;
     const tcp_endpoint endpoint_;
-    roster<session> clients_;
-    inbox<ref<nevent>> events_;
 };
 
 } // namespace clib

@@ -97,7 +97,7 @@ std::optional<image> read_level(clib::byte_reader& reader, std::span<const forma
 
     // Drivers read 16-bit pixels as such, wherever in a file they happen to lie.
     const bool misaligned =
-        get_byte_size(level.format, 1, 1) == 2 && std::bit_cast<std::uintptr_t>(level.pixels.data()) % 2;
+        get_byte_size(level.format, 1, 1) == 2 && reinterpret_cast<std::uintptr_t>(level.pixels.data()) % 2;
     if (known->blue_first || misaligned)
     {
         level.storage.assign(level.pixels.begin(), level.pixels.end());

@@ -304,7 +304,8 @@ bool slist::visit_items(const draw_pass& children)
     std::optional<engine::scissor_scope> clip;
     if (clip_needed_ && !clip.emplace(get_box()))
         return false;
-    for (std::size_t index = 0; index < items_.size(); ++index)
+    // An item may leave the list while it is drawn; it lives until it is done.
+    for (std::size_t index = 0; index < items_.size(); ++index) // NOLINT(modernize-loop-convert)
     {
         if (items_[index]->is_show())
             clib::ref<sbase>(items_[index])->visit(children);

@@ -182,8 +182,10 @@ TEST(files_threads, workers_read_whole_files_while_files_roots_and_the_pack_chan
     roots.pack(entries);
     roots.store("changing", "0");
 
+    constexpr int worker_count = 3;
     std::vector<std::jthread> workers;
-    for (int index = 0; index < 3; ++index)
+    workers.reserve(worker_count);
+    for (int index = 0; index < worker_count; ++index)
     {
         workers.emplace_back(
             [&](const std::stop_token& stop)

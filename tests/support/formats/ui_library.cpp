@@ -118,6 +118,7 @@ std::string library::bytes() const
 std::string library::opening() const
 {
     std::vector<std::string> names;
+    names.reserve(dependencies.size());
     for (const std::string& name : dependencies)
         names.push_back(tagged::text(name));
     return "SUI" + u8(0) + "LIBS" + tagged::list(names);
