@@ -60,8 +60,7 @@ bool animated_base::contain_point(spoint point) const
     const spoint position = get_screen_pos();
     const spoint offset{point.x - position.x, point.y - position.y};
     const spoint scale{get_parent_sx() * get_scale_x(), get_parent_sy() * get_scale_y()};
-    return std::ranges::any_of(draw_infos_,
-                               [&](const animated_draw_info& shown) { return shown.contain_point(offset, scale); });
+    return std::ranges::any_of(draw_infos_, [&](const auto& shown) { return shown->contain_point(offset, scale); });
 }
 
 void animated_base::update_point_by(engine::sprite& shown, const srect& area)
@@ -83,21 +82,21 @@ void animated_base::apply_painter(const spainter& painter)
 
 animated_draw_info& animated_base::insert_resource(animated_resource_data& data)
 {
-    return draw_infos_.emplace_back(data, layer_, ++insertions_, smanager::get_instance().get_anim_tick());
+    return *draw_infos_.emplace_back(
+        std::make_unique<animated_draw_info>(data, layer_, ++insertions_, smanager::get_instance().get_anim_tick()));
 }
 
 void animated_base::remove_resource(const animated_draw_info& shown)
 {
-    draw_infos_.erase(
-        std::ranges::find_if(draw_infos_, [&](const animated_draw_info& each) { return &each == &shown; }));
+    draw_infos_.erase(std::ranges::find_if(draw_infos_, [&](const auto& each) { return each.get() == &shown; }));
     update_ani_view_rect();
 }
 
 void animated_base::update_ani_view_all()
 {
     const std::uint32_t now = smanager::get_instance().get_anim_tick();
-    for (animated_draw_info& shown : draw_infos_)
-        shown.update_ani_view(origin_, now);
+    for (const auto& shown : draw_infos_)
+        shown->update_ani_view(origin_, now);
     update_ani_view_rect();
 }
 
@@ -115,8 +114,8 @@ void animated_base::advance_frames(std::uint32_t now)
     if (stopped_)
         return;
     bool changed = false;
-    for (animated_draw_info& shown : draw_infos_)
-        changed |= shown.advance(now);
+    for (const auto& shown : draw_infos_)
+        changed |= shown->advance(now);
     if (changed)
         update_ani_view_rect();
 }

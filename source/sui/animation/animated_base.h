@@ -67,7 +67,9 @@ protected:
 
 private:
     engine::layer layer_;
-    clib::list<animated_draw_info> draw_infos_;
+    // Each stays where it is while others come and go. Walking them from an array lets the loads of the next ones
+    // begin before the last one has arrived, which a list of linked nodes does not.
+    clib::vector<std::unique_ptr<animated_draw_info>> draw_infos_;
     std::uint32_t insertions_ = 0;
     spoint origin_;
     srect bounds_;
