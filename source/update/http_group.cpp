@@ -22,7 +22,7 @@ void http_group::oncomplete(const clib::string& path, bool ok)
 }
 
 http_group_op::http_group_op(clib::list<clib::string> list_names)
-    : http_group(update_manager::op_level, ""), list_names_(std::move(list_names))
+    : http_group(update_manager::op_level, "", false), list_names_(std::move(list_names))
 {
 }
 

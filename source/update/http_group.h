@@ -11,7 +11,7 @@ namespace supdate
 class http_group : public clib::refobject
 {
 public:
-    http_group(std::uint32_t level, std::string_view complete_script, bool from_operations = false);
+    http_group(std::uint32_t level, std::string_view complete_script, bool from_operations);
 
     /// From 1, in the order of making, apart from the ids of the update connection's groups.
     std::uint32_t get_id() const { return id_; }

@@ -49,14 +49,15 @@ void http_manager::set_default_url(std::string_view url)
         .append("/");
 }
 
-std::uint32_t http_manager::add(const path_list& paths, std::uint32_t level, std::string_view complete_script)
+std::uint32_t http_manager::add(const path_list& paths, std::uint32_t level, std::string_view complete_script,
+                                bool from_operations)
 {
     if (std::ranges::all_of(paths, &clib::string::empty))
     {
         script_file_complete({clib::string{complete_script}, ""});
         return 0;
     }
-    const auto group = clib::make_ref<http_group>(level, complete_script);
+    const auto group = clib::make_ref<http_group>(level, complete_script, from_operations);
     add(paths, group);
     return group->get_id();
 }
@@ -239,12 +240,7 @@ void http_manager::onrecv_all_op_list(const op_list& history)
             wanted.push_front(*path);
         }
     }
-
-    const clib::string& complete_script = update_manager::get_instance().get_op_complete_script();
-    if (wanted.empty())
-        add(wanted, update_manager::op_level, complete_script);
-    else
-        add(wanted, clib::make_ref<http_group>(update_manager::op_level, complete_script, true));
+    add(wanted, update_manager::op_level, update_manager::get_instance().get_op_complete_script(), true);
 }
 
 /// An earlier check may still be fetching the file: its groups no longer want it, and what it brings is not kept.

@@ -36,7 +36,9 @@ public:
     void set_default_url(std::string_view url);
 
     /// Makes a group, and gives its id; an empty one is reported at once and gives 0. No progress is ever reported.
-    std::uint32_t add(const path_list& paths, std::uint32_t level, std::string_view complete_script);
+    /// `from_operations` marks the group of the files that a history of operations asks for.
+    std::uint32_t add(const path_list& paths, std::uint32_t level, std::string_view complete_script,
+                      bool from_operations = false);
 
     /// Fetches the count file, then the lists after the updater's last operation, then what they name.
     void check_op();
