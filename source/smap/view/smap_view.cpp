@@ -46,6 +46,7 @@ bool smap_view::load_async_start()
 
 void smap_view::release_curr_map()
 {
+    requests_.withdraw();
     sui::g_map_tex_count = sui::g_map_tex_size = 0;
     cells_.clear();
     for (const cell_image image : all_cell_images)

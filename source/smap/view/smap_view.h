@@ -188,6 +188,7 @@ private:
     clib::string map_file_;
     std::unique_ptr<smap_resource> map_;
     std::uint16_t uname_ = 1;
+    sui::tf_hold requests_; ///< on the images asked for the current map
 
     sui::srect view_rect_;
     sui::srect camera_ = whole_screen;

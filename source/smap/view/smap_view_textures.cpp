@@ -37,7 +37,7 @@ std::optional<sui::texture_parm> smap_view::file_source(const smap_image_block& 
 }
 
 /// `on_done` gets the textures by slot: nothing where there was no source, and null where one failed. It is not called
-/// if the map has changed by then. False for a request without sources.
+/// if the map has changed or been let go by then. False for a request without sources.
 bool smap_view::decode(image_request request, std::function<void(const slotted_textures&)> on_done)
 {
     auto deliver = [view = clib::ref<smap_view>{this}, uname = uname_, slots = std::move(request.slots),
@@ -50,7 +50,8 @@ bool smap_view::decode(image_request request, std::function<void(const slotted_t
             slotted[slots[index]] = textures[index];
         on_done(slotted);
     };
-    return sui::texture_factory::get_instance().add_task({0, std::move(request.sources), std::move(deliver)});
+    return sui::texture_factory::get_instance().add_task(
+        {0, std::move(request.sources), std::move(deliver), requests_.get()});
 }
 
 clib::ref<sui::stexture> smap_view::count_in(clib::ref<engine::texture> texture)

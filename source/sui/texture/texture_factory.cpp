@@ -107,23 +107,33 @@ void texture_factory::check_run_async_task()
 
 void texture_factory::decode_pending()
 {
-    for (; !discarding_; std::this_thread::sleep_for(worker_pause))
+    while (!discarding_)
     {
         if (is_upload_behind())
+        {
+            std::this_thread::sleep_for(worker_pause);
             continue;
+        }
 
         std::unique_lock lock{mutex_};
         if (pending_.empty())
             return;
         std::unique_ptr<job> next = std::move(pending_.front());
         pending_.pop_front();
+        if (next->task.is_withdrawn())
+        {
+            done_.push_back(std::move(next)); // what a callback holds must die on the GL thread
+            continue;
+        }
         lock.unlock();
 
         for (const texture_parm& source : next->task.sources)
-            next->images.push_back(discarding_ ? bitmap_info{} : decode(source));
+            next->images.push_back(discarding_ || next->task.is_withdrawn() ? bitmap_info{} : decode(source));
 
         lock.lock();
-        done_.push_back(std::move(next)); // even when discarding: what a callback holds must die on the GL thread
+        done_.push_back(std::move(next)); // even when discarding, as above
+        lock.unlock();
+        std::this_thread::sleep_for(worker_pause);
     }
 }
 
@@ -139,6 +149,14 @@ texture_factory::job* texture_factory::first_done()
     return done_.empty() ? nullptr : done_.front().get();
 }
 
+std::unique_ptr<texture_factory::job> texture_factory::take_first_done()
+{
+    const std::scoped_lock lock{mutex_};
+    std::unique_ptr<job> first = std::move(done_.front());
+    done_.pop_front();
+    return first;
+}
+
 void texture_factory::update()
 {
     worker_.front_update();
@@ -146,13 +164,15 @@ void texture_factory::update()
     const work_budget budget{work_time_};
     while (job* next = first_done())
     {
+        if (next->task.is_withdrawn())
+        {
+            take_first_done(); // dropping it costs no upload time
+            continue;
+        }
         next->textures.push_back(bitmap_util::create_texture(next->images[next->textures.size()], nullptr, true));
         if (next->textures.size() == next->images.size())
         {
-            std::unique_lock lock{mutex_};
-            const std::unique_ptr<job> complete = std::move(done_.front());
-            done_.pop_front();
-            lock.unlock();
+            const std::unique_ptr<job> complete = take_first_done();
             if (complete->task.callback)
                 complete->task.callback(complete->task.id, complete->textures);
         }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace sui
@@ -28,14 +29,37 @@ struct texture_parm
 /// One for each source, in their order; null where a source gave none.
 using texture_list = clib::vector<clib::ref<engine::texture>>;
 
+/// A requester's hold on the tasks it gives the factory. `withdraw` lets go of every task that carries the hold so
+/// far: each is dropped uncalled, and not decoded if the worker has not reached it yet. Later tasks are wanted again.
+class tf_hold
+{
+public:
+    using flag = std::shared_ptr<const std::atomic<bool>>;
+
+    flag get() const { return withdrawn_; }
+
+    void withdraw()
+    {
+        *withdrawn_ = true;
+        withdrawn_ = std::make_shared<std::atomic<bool>>(false);
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> withdrawn_ = std::make_shared<std::atomic<bool>>(false);
+};
+
 struct tf_task
 {
     std::int32_t id = 0;
     clib::vector<texture_parm> sources;
 
-    /// Runs in `texture_factory::update`. A task can't be withdrawn, so a requester that may be gone by then has to
-    /// tell by the id.
+    /// Runs in `texture_factory::update`, unless the task was withdrawn; a requester that may be gone by then and
+    /// holds no `tf_hold` has to tell by the id.
     std::function<void(std::int32_t id, const texture_list& textures)> callback;
+
+    tf_hold::flag withdrawn = nullptr; ///< from the requester's `tf_hold`; none for a task that is always wanted
+
+    bool is_withdrawn() const { return withdrawn && *withdrawn; }
 };
 
 class texture_factory
@@ -74,6 +98,7 @@ private:
     void decode_pending();
     bool is_upload_behind();
     job* first_done();
+    std::unique_ptr<job> take_first_done();
 
     std::mutex mutex_; ///< for the two queues
     clib::queue<std::unique_ptr<job>> pending_;

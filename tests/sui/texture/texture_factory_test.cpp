@@ -29,11 +29,11 @@ class texture_factory : public testing::Test
 protected:
     ~texture_factory() override { factory.clear(); }
 
-    void request(int id, clib::vector<sui::texture_parm> sources)
+    void request(int id, clib::vector<sui::texture_parm> sources, sui::tf_hold::flag withdrawn = nullptr)
     {
         const auto keep = [this](std::int32_t done, const texture_list& textures)
         { results.emplace_back(done, textures); };
-        EXPECT_TRUE(factory.add_task({id, std::move(sources), keep}));
+        EXPECT_TRUE(factory.add_task({id, std::move(sources), keep, std::move(withdrawn)}));
     }
 
     /// The number of updates from the first upload on.
@@ -133,6 +133,42 @@ TEST_F(texture_factory_threads, decodes_on_the_worker_in_order_and_holds_back_wh
             return results.size() == tasks;
         }));
     EXPECT_TRUE(std::ranges::is_sorted(results, {}, [](const auto& result) { return result.first; }));
+    EXPECT_EQ(mapped(), 0);
+}
+
+TEST_F(texture_factory_threads, a_withdrawn_task_is_dropped_uncalled_and_undecoded_if_not_reached)
+{
+    const screen display;
+    const std::string image = pvr(sample);
+    files.ship("a", headed(10, image));
+    const sui::texture_parm mapped_image = source("a", 44, image.size(), bitmap_type::png);
+    files.store("broken", "cut short"); // deleted if it were decoded
+    sui::tf_hold hold;
+    for (int id = 0; id < 150; ++id)
+        request(id, {mapped_image}, id % 2 == 1 ? hold.get() : nullptr);
+
+    const auto mapped = clib::file_util::gmap_object::get_count;
+    EXPECT_TRUE(eventually([&] { return mapped() > 100; })); // the worker now waits for uploads
+    request(150, {source("broken", 44, 10, bitmap_type::png)}, hold.get());
+    hold.withdraw();
+    request(151, {mapped_image}, hold.get());
+
+    factory.set_work_time(0);
+    EXPECT_TRUE(eventually(
+        [&]
+        {
+            factory.update();
+            return results.size() == 76;
+        }));
+    for (int update = 0; update < 10; ++update)
+        factory.update();
+
+    std::vector<testing::Matcher<std::pair<int, texture_list>>> wanted; // the even ones, and the one asked for after
+    for (int id = 0; id <= 151; id += id < 148 ? 2 : 3)
+        wanted.push_back(testing::Pair(id, testing::ElementsAre(testing::NotNull())));
+    EXPECT_THAT(results, testing::ElementsAreArray(wanted));
+    EXPECT_TRUE(files.has_stored("broken"));
+    EXPECT_EQ(engine::texture::list().size(), results.size());
     EXPECT_EQ(mapped(), 0);
 }
 
