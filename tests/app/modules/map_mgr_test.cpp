@@ -1,6 +1,8 @@
+#include "clib/file/mapped_file.h"
 #include "engine/input/touch_dispatcher.h"
 #include "smap/map_manager.h"
 #include "sui/texture/texture_counters.h"
+#include "sui/texture/texture_factory.h"
 #include "support/client.h"
 #include "support/formats/animation.h"
 #include "support/formats/map.h"
@@ -8,6 +10,7 @@
 #include "support/http_server.h"
 #include "support/log_capture.h"
 #include "support/update_server.h"
+#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
@@ -356,6 +359,42 @@ protected:
 
     picture whole = ground(640, 240);
 };
+
+TEST_F(map_scripts_threads, the_image_jobs_of_a_map_left_are_not_read)
+{
+    map_file left{.width = 320, .height = 240, .cell_size = 80};
+    left.floor.separate = true;
+    left.paint(left.floor, {320, 240, red});
+    named_files left_cells = left.files("left.map");
+    client.roots().ship("left.map", left_cells.front().second);
+    left_cells.erase(left_cells.begin());
+    for (const auto& [name, content] : left_cells)
+        client.roots().store(name, "cut short"); // reading one deletes it
+    map_file stay{.width = 320, .height = 240, .cell_size = 80};
+    stay.paint(stay.floor, {320, 240, green});
+    ship(stay, "green.map");
+    client.run("map_mgr.change_map('green.map', 0, 0, true) wait_for(cells)");
+
+    // The factory's worker decodes nothing more while over a hundred files are mapped and an upload waits.
+    const std::string held = pvr(quadrants(8, 8)); // used where it lies, so its file stays mapped
+    client.roots().ship("held", headed(10, held));
+    for (int task = 0; task < 150; ++task)
+        EXPECT_TRUE(sui::texture_factory::get_instance().add_task(
+            {task, {{"held", 44, static_cast<std::uint32_t>(held.size()), sui::bitmap_type::png}}, nullptr}));
+    EXPECT_TRUE(eventually([] { return clib::file_util::gmap_object::get_count() > 100; }));
+
+    client.run(R"(
+        map_mgr.change_map("left.map", 0, 0, true)
+        view:set_view_extend(128, 128)
+        map_mgr.change_map("green.map", 0, 0, true)
+        wait_for(cells)
+        expect_equal(cells[#cells], {view:get_uname()})
+    )");
+    expect_soon({320, 240, green});
+    for (const auto& [name, content] : left_cells)
+        EXPECT_TRUE(client.roots().has_stored(name)) << name;
+    EXPECT_EQ(log.take(), "");
+}
 
 TEST_F(map_scripts_threads, missing_images_arrive_over_the_update_connection)
 {
