@@ -82,8 +82,8 @@ void animated_base::apply_painter(const spainter& painter)
 
 animated_draw_info& animated_base::insert_resource(animated_resource_data& data)
 {
-    return *draw_infos_.emplace_back(
-        std::make_unique<animated_draw_info>(data, layer_, ++insertions_, smanager::get_instance().get_anim_tick()));
+    return *draw_infos_.emplace_back(std::make_unique<animated_draw_info>(data, layer_, schedule_, ++insertions_,
+                                                                          smanager::get_instance().get_anim_tick()));
 }
 
 void animated_base::remove_resource(const animated_draw_info& shown)
@@ -111,11 +111,16 @@ void animated_base::update_ani_view_rect()
 
 void animated_base::advance_frames(std::uint32_t now)
 {
-    if (stopped_)
+    if (stopped_ || schedule_.is_quiet(now))
         return;
     bool changed = false;
+    std::uint32_t quiet_for = UINT32_MAX;
     for (const auto& shown : draw_infos_)
+    {
         changed |= shown->advance(now);
+        quiet_for = std::min(quiet_for, shown->quiet_for(now));
+    }
+    schedule_.sleep(now, quiet_for);
     if (changed)
         update_ani_view_rect();
 }

@@ -73,6 +73,9 @@ private:
     std::uint32_t insertions_ = 0;
     spoint origin_;
     srect bounds_;
+    // Most updates come before any frame is due. With this they touch none of the draw infos, which lie apart in
+    // memory, but only the line of the widget that also holds the flag below.
+    frame_schedule schedule_;
     bool stopped_ = true;
 };
 

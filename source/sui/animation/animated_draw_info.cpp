@@ -13,9 +13,9 @@ srect box_of(const engine::sprite& shown)
     return {corner.x, corner.y, shown.get_texture_rect().width, shown.get_texture_rect().height};
 }
 
-animated_draw_info::animated_draw_info(animated_resource_data& data, engine::layer& layer, std::uint32_t order,
-                                       std::uint32_t now)
-    : data_(data), layer_(layer), order_(order), loop_start_(now)
+animated_draw_info::animated_draw_info(animated_resource_data& data, engine::layer& layer, frame_schedule& schedule,
+                                       std::uint32_t order, std::uint32_t now)
+    : data_(data), layer_(layer), schedule_(schedule), order_(order), loop_start_(now)
 {
 }
 
@@ -28,6 +28,7 @@ void animated_draw_info::set_ani_state(std::uint16_t state, const spare_map& spa
     flip_ = flip;
     interval_override_ = interval;
     can_be_hit_ = can_be_hit;
+    schedule_.wake();
 }
 
 std::uint8_t animated_draw_info::get_frame_count(std::uint16_t state) const
@@ -48,6 +49,7 @@ bool animated_draw_info::set_ani_frame(std::uint8_t frame, std::uint32_t now)
 void animated_draw_info::set_stop(bool stop, std::uint8_t frame)
 {
     stopped_ = stop;
+    schedule_.wake();
     if (stop && frame != frame_)
     {
         frame_ = state_ ? frame % state_->frame_count() : frame;
@@ -79,6 +81,7 @@ void animated_draw_info::update_ani_view(spoint origin, std::uint32_t now)
         frame_ %= state_->frame_count();
         frame_start_ = now;
     }
+    schedule_.wake();
     show_frame();
 }
 
@@ -93,6 +96,15 @@ bool animated_draw_info::advance(std::uint32_t now)
     frame_start_ += (elapsed - 1) / step * step;
     show_frame();
     return true;
+}
+
+std::uint32_t animated_draw_info::quiet_for(std::uint32_t now) const
+{
+    if (stopped_ || !state_ || !frames_)
+        return UINT32_MAX;
+    // `advance` refuses while the time since the frame began is at most the interval.
+    const std::uint32_t elapsed = now - frame_start_;
+    return elapsed <= interval() ? interval() - elapsed + 1 : 0;
 }
 
 const animated_element_data* animated_draw_info::drawable_element(const animated_piece& piece) const

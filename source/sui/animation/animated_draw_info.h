@@ -12,6 +12,27 @@ namespace sui
 /// From a state that a resource may lack to the one shown in its place.
 using spare_map = std::map<std::uint16_t, std::uint16_t>;
 
+/// How long none of a widget's resources can go on to another frame, so that the updates before then need not look
+/// at any of them. Whatever changes a resource's timing wakes it.
+class frame_schedule
+{
+public:
+    /// Until `sleep`, every update looks at the resources.
+    void wake() { quiet_for_ = 0; }
+    void sleep(std::uint32_t now, std::uint32_t quiet_for)
+    {
+        checked_ = now;
+        quiet_for_ = quiet_for;
+    }
+
+    /// Exact in the clock's 32-bit arithmetic, as the resources' own test is.
+    bool is_quiet(std::uint32_t now) const { return now - checked_ < quiet_for_; }
+
+private:
+    std::uint32_t checked_ = 0;
+    std::uint32_t quiet_for_ = 0;
+};
+
 class animated_draw_info
 {
 public:
@@ -20,7 +41,8 @@ public:
     static constexpr std::uint8_t no_frame = 255;
 
     /// Sprites of equal depth are drawn by `order`, and then as the file lists them.
-    animated_draw_info(animated_resource_data& data, engine::layer& layer, std::uint32_t order, std::uint32_t now);
+    animated_draw_info(animated_resource_data& data, engine::layer& layer, frame_schedule& schedule,
+                       std::uint32_t order, std::uint32_t now);
 
     const animated_resource_data& get_data() const { return *data_.get(); }
 
@@ -58,6 +80,10 @@ public:
     /// Goes on by one frame when its time is up, however late that is; true when it did.
     bool advance(std::uint32_t now);
 
+    /// How long from `now` `advance` will refuse, as long as nothing changes; UINT32_MAX while it cannot advance at
+    /// all.
+    std::uint32_t quiet_for(std::uint32_t now) const;
+
     /// The sprites of the frame that is shown.
     std::span<const std::unique_ptr<engine::sprite>> get_curr_render_lst() const { return shown_; }
 
@@ -75,6 +101,7 @@ private:
 
     resource_use data_;
     engine::layer& layer_;
+    frame_schedule& schedule_;
     const std::uint32_t order_;
 
     const animated_state_data* state_ = nullptr;

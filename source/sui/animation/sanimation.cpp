@@ -21,14 +21,6 @@ std::uint32_t animation_clock()
     return smanager::get_instance().get_anim_tick();
 }
 
-void count_afresh(animated_type_data& part, std::int32_t count, bool remove_at_end)
-{
-    part.loop_count = count;
-    part.remove_at_end = remove_at_end;
-    if (part.shown)
-        part.shown->restart_loop(animation_clock());
-}
-
 } // namespace
 
 sanimation::~sanimation()
@@ -194,6 +186,15 @@ void sanimation::apply_settings_to(std::uint16_t type, animated_type_data& part,
         shown.set_ani_offsety(offset_y_.value);
 }
 
+void sanimation::count_afresh(animated_type_data& part, std::int32_t count, bool remove_at_end)
+{
+    part.loop_count = count;
+    part.remove_at_end = remove_at_end;
+    counts_loops_ |= count != endless;
+    if (part.shown)
+        part.shown->restart_loop(animation_clock());
+}
+
 void sanimation::set_curr_state(std::uint16_t state, bool flip)
 {
     state_.set(state);
@@ -328,14 +329,19 @@ void sanimation::update(std::uint32_t)
 {
     const std::uint32_t now = animation_clock();
     clib::vector<std::uint16_t> looped;
-    for (auto next = parts_.begin(); next != parts_.end();)
+    if (std::exchange(counts_loops_, false)) // most animations loop without end, and need not walk their parts
     {
-        auto& [type, part] = *next++;
-        if (!count_loops(part, now))
-            continue;
-        looped.push_back(type);
-        if (part.loop_count == endless && part.remove_at_end)
-            remove_part(looped.back());
+        for (auto next = parts_.begin(); next != parts_.end();)
+        {
+            auto& [type, part] = *next++;
+            const bool completed = count_loops(part, now);
+            counts_loops_ |= part.loop_count != endless;
+            if (!completed)
+                continue;
+            looped.push_back(type);
+            if (part.loop_count == endless && part.remove_at_end)
+                remove_part(looped.back());
+        }
     }
 
     advance_frames(now);

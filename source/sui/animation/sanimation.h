@@ -220,11 +220,13 @@ private:
     void ani_res_data_loaded(animated_resource_data& data);
     void report_if_loaded();
     void apply_settings_to(std::uint16_t type, animated_type_data& part, std::uint32_t now);
+    void count_afresh(animated_type_data& part, std::int32_t count, bool remove_at_end);
     bool count_loops(animated_type_data& part, std::uint32_t now);
 
     template <class Question>
     auto ask_parts(std::optional<std::uint16_t> type, std::uint16_t state, Question question) const;
 
+    bool counts_loops_ = false; ///< some part may have a loop count other than endless; first, beside the base's flags
     part_map parts_;
     common_setting<std::uint16_t> state_;
     common_setting<std::uint8_t> frame_;

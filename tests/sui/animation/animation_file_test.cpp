@@ -121,7 +121,8 @@ TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_sta
     stage.files.ship("book",
                      test::ani::flip_book({{4, 4, test::red}, {4, 4, test::green}, {4, 4, test::blue}}).bytes());
     engine::layer layer;
-    sui::animated_draw_info shown{*sui::animated_resource_manager::get_instance().load("book"), layer, 1, 0};
+    sui::frame_schedule schedule;
+    sui::animated_draw_info shown{*sui::animated_resource_manager::get_instance().load("book"), layer, schedule, 1, 0};
     const auto advance = [&](std::uint16_t interval, std::uint32_t now)
     {
         shown.set_ani_state(0, {}, false, interval, true);
@@ -134,6 +135,49 @@ TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_sta
     EXPECT_EQ(advance(sui::animated_draw_info::no_interval, 250), std::pair(true, false));
     EXPECT_EQ(advance(50, 60), std::pair(true, true));
     EXPECT_EQ(shown.get_ani_frame(), 0);
+}
+
+TEST(animation_frames, the_widget_sleeps_until_a_frame_is_due_or_a_timing_changes)
+{
+    const test::ui_stage stage;
+    stage.files.ship("book", test::ani::flip_book({{4, 4, test::red}, {4, 4, test::green}}).bytes());
+    engine::layer layer;
+    sui::frame_schedule schedule;
+    sui::animated_draw_info shown{*sui::animated_resource_manager::get_instance().load("book"), layer, schedule, 1, 0};
+    constexpr std::uint32_t start = UINT32_MAX - 20; // the clock wraps while it sleeps
+    const auto sleep_at = [&](std::uint16_t interval)
+    {
+        shown.set_ani_state(0, {}, false, interval, true);
+        shown.update_ani_view({}, start);
+        EXPECT_FALSE(schedule.is_quiet(start + 10));
+        schedule.sleep(start + 10, shown.quiet_for(start + 10));
+    };
+
+    // It sleeps for exactly as long as the frame refuses to go on.
+    sleep_at(50);
+    EXPECT_TRUE(schedule.is_quiet(start + 50));
+    EXPECT_FALSE(schedule.is_quiet(start + 51));
+    EXPECT_FALSE(shown.advance(start + 50));
+    EXPECT_TRUE(shown.advance(start + 51));
+
+    // Every change of what the frames go by wakes it.
+    const std::function<void()> changes[] = {
+        [&] { shown.set_ani_state(0, {}, false, 5, true); },
+        [&] { shown.set_stop(true, 0); },
+        [&] { shown.set_stop(false, 0); },
+        [&] { shown.update_ani_view({}, start + 10); },
+    };
+    for (const auto& change : changes)
+    {
+        sleep_at(60000);
+        EXPECT_TRUE(schedule.is_quiet(start + 11));
+        change();
+        EXPECT_FALSE(schedule.is_quiet(start + 11));
+    }
+
+    shown.set_stop(true, 0);
+    schedule.sleep(start, shown.quiet_for(start));
+    EXPECT_TRUE(schedule.is_quiet(start + 1'000'000)); // a stopped frame never goes on by itself
 }
 
 } // namespace
