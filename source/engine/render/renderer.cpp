@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine
 {
@@ -54,6 +55,10 @@ rect to_points(const pixel_rect& box)
             static_cast<float>(box.width) / shown.get_scale_x(), static_cast<float>(box.height) / shown.get_scale_y()};
 }
 
+/// The corners of `corners_of` that make a quad's two triangles. They are drawn without indices: Mesa's software
+/// rasteriser sets indexed triangles up and fills them more slowly.
+constexpr std::array<std::size_t, 6> quad_triangles{0, 1, 2, 2, 1, 3};
+
 /// Top left, bottom left, top right, bottom right.
 std::array<vertex, 4> corners_of(const stretch& across, const stretch& up, color tint)
 {
@@ -98,7 +103,9 @@ std::span<vertex> renderer::append(const draw_state& state, std::size_t count)
 
 void renderer::append_quad(const draw_state& state, std::span<const vertex, 4> corners)
 {
-    std::ranges::copy(corners, append(state, corners.size()).begin());
+    auto out = append(state, quad_triangles.size()).begin();
+    for (const std::size_t corner : quad_triangles)
+        *out++ = corners[corner];
     recording_->batches.back().tinted |= corners[0].tint != color{255, 255, 255, 255};
 }
 
@@ -146,13 +153,16 @@ void renderer::fill_polygon(std::span<const point> corners, color fill, blend_fu
     if (corners.size() < 3)
         return;
 
-    // Two triangles of the fan make a quad, so polygons join one batch; an odd last triangle gets an empty partner.
-    const std::size_t last = corners.size() - 1;
-    auto out = append({nullptr, shading::flat, gray, blend, scissor_}, last / 2 * 4).begin();
-    for (std::size_t i = 1; i < last; i += 2)
+    // The fan's triangles are drawn as a list, so that polygons join one batch.
+    const point first = transform_(corners[0]);
+    point previous = transform_(corners[1]);
+    auto out = append({nullptr, shading::flat, gray, blend, scissor_}, (corners.size() - 2) * 3).begin();
+    for (const point& corner : corners.subspan(2))
     {
-        for (const std::size_t corner : {i, std::size_t{0}, i + 1, std::min(i + 2, last)})
-            *out++ = {transform_(corners[corner]), {}, fill};
+        const point next = transform_(corner);
+        *out++ = {first, {}, fill};
+        *out++ = {std::exchange(previous, next), {}, fill};
+        *out++ = {next, {}, fill};
     }
 }
 
