@@ -94,6 +94,8 @@ public:
     static bool test(lua_State* L, int index, probe& found)
     {
         found.held = handle::at(L, index);
+        if (found.held)
+            found.held->prefetch(); // among thousands of objects this one is seldom cached; it loads meanwhile
         return found.held || described_object.passes(L, index);
     }
 
