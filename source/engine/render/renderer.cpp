@@ -55,17 +55,21 @@ rect to_points(const pixel_rect& box)
             static_cast<float>(box.width) / shown.get_scale_x(), static_cast<float>(box.height) / shown.get_scale_y()};
 }
 
-/// The corners of `corners_of` that make a quad's two triangles. They are drawn without indices: Mesa's software
-/// rasteriser sets indexed triangles up and fills them more slowly.
-constexpr std::array<std::size_t, 6> quad_triangles{0, 1, 2, 2, 1, 3};
+/// The vertices of a quad's two triangles. They are drawn without indices: Mesa's software rasteriser sets indexed
+/// triangles up and fills them more slowly.
+constexpr std::size_t quad_vertices = 6;
 
-/// Top left, bottom left, top right, bottom right.
-std::array<vertex, 4> corners_of(const stretch& across, const stretch& up, color tint)
+/// Writes the two triangles of a quad with these corners. Each vertex is written from its values: copying one back
+/// from memory that was just written a float at a time would wait for those writes.
+void put_quad(std::span<vertex> out, const vertex& top_left, const vertex& bottom_left, const vertex& top_right,
+              const vertex& bottom_right)
 {
-    return {{{{across.start, up.end}, {across.start_texel, up.end_texel}, tint},
-             {{across.start, up.start}, {across.start_texel, up.start_texel}, tint},
-             {{across.end, up.end}, {across.end_texel, up.end_texel}, tint},
-             {{across.end, up.start}, {across.end_texel, up.start_texel}, tint}}};
+    out[0] = top_left;
+    out[1] = bottom_left;
+    out[2] = top_right;
+    out[3] = top_right;
+    out[4] = bottom_left;
+    out[5] = bottom_right;
 }
 
 void take_view(draw_list& frame)
@@ -101,12 +105,11 @@ std::span<vertex> renderer::append(const draw_state& state, std::size_t count)
     return std::span{frame.vertices}.subspan(frame.vertex_count - count, count);
 }
 
-void renderer::append_quad(const draw_state& state, std::span<const vertex, 4> corners)
+std::span<vertex> renderer::append_quad(const draw_state& state, color tint)
 {
-    auto out = append(state, quad_triangles.size()).begin();
-    for (const std::size_t corner : quad_triangles)
-        *out++ = corners[corner];
-    recording_->batches.back().tinted |= corners[0].tint != color{255, 255, 255, 255};
+    const std::span<vertex> out = append(state, quad_vertices);
+    recording_->batches.back().tinted |= tint != color{255, 255, 255, 255};
+    return out;
 }
 
 void renderer::draw_quads(const texture& source, std::span<const quad> quads, blend_func blend, bool gray)
@@ -136,15 +139,16 @@ void renderer::draw_quads(const texture& source, std::span<const quad> quads, bl
         {
             across.map(transform.a, transform.tx);
             up.map(transform.d, transform.ty);
-            if (!cut || (across.cut_to(box.x, box.x + box.width) && up.cut_to(box.y, box.y + box.height)))
-                append_quad(state, corners_of(across, up, tint));
-            continue;
+            if (cut && !(across.cut_to(box.x, box.x + box.width) && up.cut_to(box.y, box.y + box.height)))
+                continue;
         }
-
-        std::array<vertex, 4> corners = corners_of(across, up, tint);
-        for (vertex& corner : corners)
-            corner.position = transform(corner.position);
-        append_quad(state, corners);
+        const auto corner = [&](float x, float y, float texel_x, float texel_y) {
+            return vertex{upright ? point{x, y} : transform({x, y}), {texel_x, texel_y}, tint};
+        };
+        put_quad(append_quad(state, tint), corner(across.start, up.end, across.start_texel, up.end_texel),
+                 corner(across.start, up.start, across.start_texel, up.start_texel),
+                 corner(across.end, up.end, across.end_texel, up.end_texel),
+                 corner(across.end, up.start, across.end_texel, up.start_texel));
     }
 }
 
