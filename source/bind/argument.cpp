@@ -60,8 +60,9 @@ bool arguments_match(lua_State* L, parameter_list parameters)
     return true;
 }
 
-pinned_object::pinned_object(lua_State* L, int index, const type_record& type, bool may_be_null, const call_site& site)
-    : handle_(handle::at(L, index))
+pinned_object::pinned_object(lua_State* L, int index, const type_record& type, bool may_be_null, const call_site& site,
+                             const probe& found)
+    : handle_(found.held)
 {
     const std::optional<void*> native = handle_ ? handle_->as(type) : to_object(L, index, type);
     if (!native || (!*native && !may_be_null))
@@ -71,9 +72,8 @@ pinned_object::pinned_object(lua_State* L, int index, const type_record& type, b
         handle_->pin();
 }
 
-std::uint32_t to_unsigned(lua_State* L, int index)
+std::uint32_t to_unsigned(lua_State* L, lua_Number number)
 {
-    const lua_Number number = lua_tonumber(L, index);
     if (number < 0)
         raise(L, "number must not be negative");
     return clib::saturate<std::uint32_t>(number);

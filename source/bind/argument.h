@@ -84,7 +84,27 @@ bool arguments_match(lua_State* L, parameter_list parameters);
 class pinned_object
 {
 public:
-    pinned_object(lua_State* L, int index, const type_record& type, bool may_be_null, const call_site& site);
+    /// What the type test found out: the handle, when the value is one.
+    struct probe
+    {
+        handle* held = nullptr;
+    };
+
+    /// The type test of `parameter::passes`, which keeps the handle for the conversion.
+    static bool test(lua_State* L, int index, probe& found)
+    {
+        found.held = handle::at(L, index);
+        if (found.held)
+            found.held->prefetch(); // among thousands of objects this one is seldom cached; it loads meanwhile
+        return found.held || described_object.passes(L, index);
+    }
+
+    pinned_object(lua_State* L, int index, const type_record& type, bool may_be_null, const call_site& site)
+        : pinned_object(L, index, type, may_be_null, site, {handle::at(L, index)})
+    {
+    }
+    pinned_object(lua_State* L, int index, const type_record& type, bool may_be_null, const call_site& site,
+                  const probe& found);
     pinned_object(const pinned_object&) = delete;
     pinned_object& operator=(const pinned_object&) = delete;
     ~pinned_object()
@@ -97,11 +117,13 @@ protected:
     void* native_ = nullptr;
 
 private:
+    static constexpr parameter described_object{parameter::kind::object};
+
     handle* handle_;
 };
 
-/// The number at `index` as 32 unsigned bits; raises "number must not be negative".
-std::uint32_t to_unsigned(lua_State* L, int index);
+/// The number as 32 unsigned bits; raises "number must not be negative".
+std::uint32_t to_unsigned(lua_State* L, lua_Number number);
 
 template <class T>
 inline constexpr const char* number_name = nullptr;
@@ -133,6 +155,10 @@ struct argument : pinned_object
     static constexpr parameter described{parameter::kind::object, nullptr, &record_of<T>};
 
     argument(lua_State* L, int index, const call_site& site) : pinned_object(L, index, record_of<T>, false, site) {}
+    argument(lua_State* L, int index, const call_site& site, const probe& found)
+        : pinned_object(L, index, record_of<T>, false, site, found)
+    {
+    }
     T& get() const { return *static_cast<T*>(native_); }
 };
 
@@ -143,6 +169,10 @@ struct argument<T*> : pinned_object
     static constexpr parameter described = argument<std::remove_const_t<T>>::described;
 
     argument(lua_State* L, int index, const call_site& site) : pinned_object(L, index, *described.type, true, site) {}
+    argument(lua_State* L, int index, const call_site& site, const probe& found)
+        : pinned_object(L, index, *described.type, true, site, found)
+    {
+    }
     T* get() const { return static_cast<T*>(native_); }
 };
 
@@ -164,18 +194,32 @@ struct argument<T> : value_argument<T>
 {
     static constexpr parameter described{parameter::kind::number, number_name<T>};
 
-    argument(lua_State* L, int index, const call_site&) : value_argument<T>{convert(L, index)} {}
+    /// The number that the type test read.
+    struct probe
+    {
+        lua_Number number = 0;
+    };
 
-    static T convert(lua_State* L, int index)
+    /// The type test of `parameter::passes`: only a value that is no number, nor a string of one, reads as zero.
+    static bool test(lua_State* L, int index, probe& found)
+    {
+        found.number = lua_tonumber(L, index);
+        return found.number != 0 || lua_isnumber(L, index);
+    }
+
+    argument(lua_State* L, int index, const call_site&) : value_argument<T>{convert(L, lua_tonumber(L, index))} {}
+    argument(lua_State* L, int, const call_site&, const probe& found) : value_argument<T>{convert(L, found.number)} {}
+
+    static T convert(lua_State* L, lua_Number number)
     {
         if constexpr (std::is_floating_point_v<T>)
-            return static_cast<T>(lua_tonumber(L, index));
+            return static_cast<T>(number);
         else if constexpr (sizeof(T) == sizeof(std::int64_t))
-            return clib::saturate<T>(lua_tonumber(L, index));
+            return clib::saturate<T>(number);
         else if constexpr (std::is_unsigned_v<T>)
-            return static_cast<T>(to_unsigned(L, index));
+            return static_cast<T>(to_unsigned(L, number));
         else
-            return static_cast<T>(clib::saturate<std::int32_t>(lua_tonumber(L, index)));
+            return static_cast<T>(clib::saturate<std::int32_t>(number));
     }
 };
 
@@ -187,7 +231,7 @@ struct argument<T> : value_argument<T>
     static constexpr parameter described{parameter::kind::number, nullptr, &record_of<T>};
 
     argument(lua_State* L, int index, const call_site&)
-        : value_argument<T>{static_cast<T>(argument<int>::convert(L, index))}
+        : value_argument<T>{static_cast<T>(argument<int>::convert(L, lua_tonumber(L, index)))}
     {
     }
 };

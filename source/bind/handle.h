@@ -6,6 +6,7 @@
 #include <lua.hpp>
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,14 @@ public:
     /// Empties the handle and lets go of what it owns, once. Scripts can ask for this at any time, so an object that
     /// is pinned by a running call stays until that call is over.
     void release();
+
+    /// Starts loading the object's first bytes into the cache, without waiting and whatever its state.
+    void prefetch() const
+    {
+        for (std::size_t offset = 0; offset < prefetched_bytes; offset += cache_line)
+            __builtin_prefetch(static_cast<const char*>(native_) + offset);
+    }
+
     void pin() { ++pins_; }
     void unpin()
     {
@@ -74,6 +83,9 @@ public:
     }
 
 private:
+    static constexpr std::size_t cache_line = 64;
+    static constexpr std::size_t prefetched_bytes = 2 * cache_line; ///< where most objects keep what a call changes
+
     handle(const type_record& type, void* native, releaser release) : type_(&type), native_(native), release_(release)
     {
     }

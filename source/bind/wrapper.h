@@ -5,6 +5,7 @@
 #include "bind/result.h"
 
 #include <functional>
+#include <tuple>
 
 namespace bind::detail
 {
@@ -61,6 +62,42 @@ bool skips_call(const Argument& converted)
     return false;
 }
 
+/// What an argument's type test keeps for its conversion, so that the stack is read once; nothing for most kinds.
+struct no_probe
+{
+};
+
+template <class Argument>
+auto make_probe()
+{
+    if constexpr (requires { typename Argument::probe; })
+        return typename Argument::probe{};
+    else
+        return no_probe{};
+}
+
+template <class Argument>
+using probe_of = decltype(make_probe<Argument>());
+
+/// The type test of `parameter::passes`.
+template <class Argument>
+bool test_argument(lua_State* L, int index, probe_of<Argument>& found)
+{
+    if constexpr (std::is_same_v<probe_of<Argument>, no_probe>)
+        return Argument::described.passes(L, index);
+    else
+        return Argument::test(L, index, found);
+}
+
+template <class Argument>
+Argument convert_argument(lua_State* L, int index, const call_site& site, const probe_of<Argument>& found)
+{
+    if constexpr (std::is_same_v<probe_of<Argument>, no_probe>)
+        return Argument{L, index, site};
+    else
+        return Argument{L, index, site, found};
+}
+
 template <auto Callable, class Parameters>
 struct wrapper;
 
@@ -69,24 +106,36 @@ struct wrapper<Callable, type_list<Parameters...>>
 {
     static constexpr int count = sizeof...(Parameters);
     static constexpr std::array<parameter, count> parameters{argument<std::remove_cvref_t<Parameters>>::described...};
+    using result =
+        decltype(std::invoke(Callable, std::declval<const argument<std::remove_cvref_t<Parameters>>&>().get()...));
 
     static int call(lua_State* L)
     {
         static constexpr call_site site;
-        check_arguments(L, parameters, site);
         [&]<int... slots>(std::integer_sequence<int, slots...>)
         {
+            std::tuple<probe_of<argument<std::remove_cvref_t<Parameters>>>...> probes;
+            const bool passed =
+                lua_gettop(L) == count &&
+                (test_argument<argument<std::remove_cvref_t<Parameters>>>(L, slots + 1, std::get<slots>(probes)) &&
+                 ...);
+            if (!passed)
+                check_arguments(L, parameters, site); // raises the count error, or the first type error
+
             // Braces convert from first to last, and the arguments live until the result is pushed.
-            invocation{L, argument<std::remove_cvref_t<Parameters>>{L, slots + 1, site}...};
+            invocation{L, convert_argument<argument<std::remove_cvref_t<Parameters>>>(L, slots + 1, site,
+                                                                                      std::get<slots>(probes))...};
         }(std::make_integer_sequence<int, count>{});
-        return lua_gettop(L) - count;
+        if constexpr (std::is_void_v<result>)
+            return 0;
+        else
+            return lua_gettop(L) - count;
     }
 
     struct invocation
     {
         invocation([[maybe_unused]] lua_State* L, const argument<std::remove_cvref_t<Parameters>>&... converted)
         {
-            using result = decltype(std::invoke(Callable, converted.get()...));
             const bool skipped = (skips_call(converted) || ...);
             if constexpr (std::is_void_v<result>)
             {

@@ -39,7 +39,7 @@ struct draw_state
     bool gray = false;
     blend_func blend;
     std::optional<pixel_rect> scissor;
-    float line_width = 0; ///< above zero, the vertices are pairs that make lines; else fours that make quads
+    float line_width = 0; ///< above zero, the vertices are pairs that make lines; else threes that make triangles
 
     bool operator==(const draw_state&) const = default;
 };

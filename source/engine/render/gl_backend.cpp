@@ -11,10 +11,6 @@ namespace engine
 namespace
 {
 
-/// What 16-bit indices reach.
-constexpr std::size_t vertices_per_call = 65536;
-constexpr std::array<GLushort, 6> quad_triangles{0, 1, 2, 2, 1, 3};
-
 gl_name make_buffer()
 {
     GLuint name = 0;
@@ -47,6 +43,19 @@ rect visible_points(const draw_list& frame, const pixel_rect& pixels)
     return {(static_cast<float>(pixels.x) - frame.viewport.x) * across,
             (static_cast<float>(pixels.y) - frame.viewport.y) * down, static_cast<float>(pixels.width) * across,
             static_cast<float>(pixels.height) * down};
+}
+
+/// At the vertices of the bound buffer.
+void point_attributes()
+{
+    for (const GLuint attribute : {gl_program::position, gl_program::texel, gl_program::tint})
+        glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(gl_program::position, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
+                          buffer_offset(offsetof(vertex, position)));
+    glVertexAttribPointer(gl_program::texel, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
+                          buffer_offset(offsetof(vertex, texel)));
+    glVertexAttribPointer(gl_program::tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex),
+                          buffer_offset(offsetof(vertex, tint)));
 }
 
 void set_scissor(const std::optional<pixel_rect>& box)
@@ -98,19 +107,7 @@ void bind(const gl_texture& pixels)
 
 } // namespace
 
-gl_backend::gl_backend() : vertices_(make_buffer()), quad_indices_(make_buffer())
-{
-    std::vector<GLushort> indices;
-    indices.reserve(vertices_per_call / 4 * quad_triangles.size());
-    for (std::size_t first = 0; first < vertices_per_call; first += 4)
-    {
-        for (const GLushort corner : quad_triangles)
-            indices.push_back(static_cast<GLushort>(first + corner));
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_.get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span{indices}.size_bytes()), indices.data(),
-                 GL_STATIC_DRAW);
-}
+gl_backend::gl_backend() : vertices_(make_buffer()) {}
 
 std::size_t gl_backend::draw(const draw_list& frame)
 {
@@ -122,13 +119,10 @@ std::size_t gl_backend::draw(const draw_list& frame)
     if (frame.batches.empty())
         return 0;
 
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertex_count * sizeof(vertex)), frame.vertices.data(),
                  GL_STREAM_DRAW);
-    for (const GLuint attribute : {gl_program::position, gl_program::texel, gl_program::tint})
-        glEnableVertexAttribArray(attribute);
-    point_attributes_at(0);
+    point_attributes();
 
     const rect visible = visible_points(frame, pixels);
     std::size_t calls = 0;
@@ -139,7 +133,11 @@ std::size_t gl_backend::draw(const draw_list& frame)
         if (state.scissor && (state.scissor->width == 0 || state.scissor->height == 0))
             continue;
         apply(state, std::exchange(previous, state), visible);
-        calls += submit(next);
+        if (next.state.line_width > 0)
+            glLineWidth(next.state.line_width);
+        glDrawArrays(next.state.line_width > 0 ? GL_LINES : GL_TRIANGLES, static_cast<GLint>(next.first_vertex),
+                     static_cast<GLsizei>(next.vertex_count));
+        ++calls;
     }
     return calls;
 }
@@ -159,42 +157,6 @@ void gl_backend::apply(const draw_state& state, const std::optional<draw_state>&
         set_scissor(state.scissor);
     if (state.pixels && (!previous || state.pixels != previous->pixels))
         bind(*state.pixels);
-}
-
-std::size_t gl_backend::submit(const batch& next)
-{
-    const std::size_t end = next.first_vertex + next.vertex_count;
-    if (next.state.line_width > 0)
-    {
-        glLineWidth(next.state.line_width);
-        glDrawArrays(GL_LINES, static_cast<GLint>(next.first_vertex - base_vertex_),
-                     static_cast<GLsizei>(next.vertex_count));
-        return 1;
-    }
-
-    std::size_t calls = 0;
-    for (std::size_t first = next.first_vertex; first < end; first += vertices_per_call, ++calls)
-    {
-        // Moving the pointers is costly for drivers, so they stay while the indices can reach the quads from there.
-        const std::size_t count = std::min(end - first, vertices_per_call);
-        if ((first - base_vertex_) % 4 != 0 || first - base_vertex_ + count > vertices_per_call)
-            point_attributes_at(first);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * quad_triangles.size()), GL_UNSIGNED_SHORT,
-                       buffer_offset((first - base_vertex_) / 4 * sizeof quad_triangles));
-    }
-    return calls;
-}
-
-void gl_backend::point_attributes_at(std::size_t first_vertex)
-{
-    base_vertex_ = first_vertex;
-    const std::size_t start = first_vertex * sizeof(vertex);
-    glVertexAttribPointer(gl_program::position, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
-                          buffer_offset(start + offsetof(vertex, position)));
-    glVertexAttribPointer(gl_program::texel, 2, GL_FLOAT, GL_FALSE, sizeof(vertex),
-                          buffer_offset(start + offsetof(vertex, texel)));
-    glVertexAttribPointer(gl_program::tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex),
-                          buffer_offset(start + offsetof(vertex, tint)));
 }
 
 image gl_backend::read_viewport(const draw_list& frame)

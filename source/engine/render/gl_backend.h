@@ -22,12 +22,8 @@ public:
 
 private:
     void apply(const draw_state& state, const std::optional<draw_state>& previous, const rect& visible);
-    std::size_t submit(const batch& next);
-    void point_attributes_at(std::size_t first_vertex);
 
     gl_name vertices_;
-    gl_name quad_indices_;
-    std::size_t base_vertex_ = 0;                                                  // the vertex that index 0 stands for
     std::array<std::array<std::optional<gl_program>, 2>, shading_count> programs_; // plain and gray, made on first use
 };
 

@@ -3,8 +3,6 @@
 #include "clib/log/log.h"
 
 #include <GLES2/gl2.h>
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/mat4x4.hpp>
 
 namespace engine
 {
@@ -12,8 +10,9 @@ namespace engine
 namespace
 {
 
+// Points map to clip space by a scale and a shift (x, y, then x, y): a whole matrix would cost every vertex more.
 constexpr const char* vertex_source = R"(
-uniform mat4 u_projection;
+uniform vec4 u_projection;
 attribute vec2 a_position;
 attribute vec2 a_texel;
 attribute vec4 a_tint;
@@ -22,7 +21,7 @@ varying vec4 v_tint;
 
 void main()
 {
-    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_texel = a_texel;
     v_tint = a_tint;
 })";
@@ -100,9 +99,9 @@ void gl_program::use(const rect& visible)
     glUseProgram(name_.get());
     if (std::exchange(visible_, visible) == visible)
         return;
-    const glm::mat4 projection =
-        glm::ortho(visible.x, visible.x + visible.width, visible.y, visible.y + visible.height);
-    glUniformMatrix4fv(projection_location_, 1, GL_FALSE, &projection[0][0]);
+    const float scale_x = 2 / visible.width;
+    const float scale_y = 2 / visible.height;
+    glUniform4f(projection_location_, scale_x, scale_y, -1 - visible.x * scale_x, -1 - visible.y * scale_y);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine
 {
@@ -54,13 +55,21 @@ rect to_points(const pixel_rect& box)
             static_cast<float>(box.width) / shown.get_scale_x(), static_cast<float>(box.height) / shown.get_scale_y()};
 }
 
-/// Top left, bottom left, top right, bottom right.
-std::array<vertex, 4> corners_of(const stretch& across, const stretch& up, color tint)
+/// The vertices of a quad's two triangles. They are drawn without indices: Mesa's software rasteriser sets indexed
+/// triangles up and fills them more slowly.
+constexpr std::size_t quad_vertices = 6;
+
+/// Writes the two triangles of a quad with these corners. Each vertex is written from its values: copying one back
+/// from memory that was just written a float at a time would wait for those writes.
+void put_quad(std::span<vertex> out, const vertex& top_left, const vertex& bottom_left, const vertex& top_right,
+              const vertex& bottom_right)
 {
-    return {{{{across.start, up.end}, {across.start_texel, up.end_texel}, tint},
-             {{across.start, up.start}, {across.start_texel, up.start_texel}, tint},
-             {{across.end, up.end}, {across.end_texel, up.end_texel}, tint},
-             {{across.end, up.start}, {across.end_texel, up.start_texel}, tint}}};
+    out[0] = top_left;
+    out[1] = bottom_left;
+    out[2] = top_right;
+    out[3] = top_right;
+    out[4] = bottom_left;
+    out[5] = bottom_right;
 }
 
 void take_view(draw_list& frame)
@@ -96,10 +105,11 @@ std::span<vertex> renderer::append(const draw_state& state, std::size_t count)
     return std::span{frame.vertices}.subspan(frame.vertex_count - count, count);
 }
 
-void renderer::append_quad(const draw_state& state, std::span<const vertex, 4> corners)
+std::span<vertex> renderer::append_quad(const draw_state& state, color tint)
 {
-    std::ranges::copy(corners, append(state, corners.size()).begin());
-    recording_->batches.back().tinted |= corners[0].tint != color{255, 255, 255, 255};
+    const std::span<vertex> out = append(state, quad_vertices);
+    recording_->batches.back().tinted |= tint != color{255, 255, 255, 255};
+    return out;
 }
 
 void renderer::draw_quads(const texture& source, std::span<const quad> quads, blend_func blend, bool gray)
@@ -129,15 +139,16 @@ void renderer::draw_quads(const texture& source, std::span<const quad> quads, bl
         {
             across.map(transform.a, transform.tx);
             up.map(transform.d, transform.ty);
-            if (!cut || (across.cut_to(box.x, box.x + box.width) && up.cut_to(box.y, box.y + box.height)))
-                append_quad(state, corners_of(across, up, tint));
-            continue;
+            if (cut && !(across.cut_to(box.x, box.x + box.width) && up.cut_to(box.y, box.y + box.height)))
+                continue;
         }
-
-        std::array<vertex, 4> corners = corners_of(across, up, tint);
-        for (vertex& corner : corners)
-            corner.position = transform(corner.position);
-        append_quad(state, corners);
+        const auto corner = [&](float x, float y, float texel_x, float texel_y) {
+            return vertex{upright ? point{x, y} : transform({x, y}), {texel_x, texel_y}, tint};
+        };
+        put_quad(append_quad(state, tint), corner(across.start, up.end, across.start_texel, up.end_texel),
+                 corner(across.start, up.start, across.start_texel, up.start_texel),
+                 corner(across.end, up.end, across.end_texel, up.end_texel),
+                 corner(across.end, up.start, across.end_texel, up.start_texel));
     }
 }
 
@@ -146,13 +157,16 @@ void renderer::fill_polygon(std::span<const point> corners, color fill, blend_fu
     if (corners.size() < 3)
         return;
 
-    // Two triangles of the fan make a quad, so polygons join one batch; an odd last triangle gets an empty partner.
-    const std::size_t last = corners.size() - 1;
-    auto out = append({nullptr, shading::flat, gray, blend, scissor_}, last / 2 * 4).begin();
-    for (std::size_t i = 1; i < last; i += 2)
+    // The fan's triangles are drawn as a list, so that polygons join one batch.
+    const point first = transform_(corners[0]);
+    point previous = transform_(corners[1]);
+    auto out = append({nullptr, shading::flat, gray, blend, scissor_}, (corners.size() - 2) * 3).begin();
+    for (const point& corner : corners.subspan(2))
     {
-        for (const std::size_t corner : {i, std::size_t{0}, i + 1, std::min(i + 2, last)})
-            *out++ = {transform_(corners[corner]), {}, fill};
+        const point next = transform_(corner);
+        *out++ = {first, {}, fill};
+        *out++ = {std::exchange(previous, next), {}, fill};
+        *out++ = {next, {}, fill};
     }
 }
 

@@ -71,7 +71,8 @@ private:
     ~renderer();
 
     std::span<vertex> append(const draw_state& state, std::size_t count);
-    void append_quad(const draw_state& state, std::span<const vertex, 4> corners);
+    /// Room for a quad's vertices.
+    std::span<vertex> append_quad(const draw_state& state, color tint);
     gl_backend& backend();
 
     affine transform_;

@@ -9,12 +9,27 @@
 namespace sui
 {
 
+/// Starts loading into the cache what drawing a widget reads: for an image, the commonest widget, its first 576 bytes.
+inline void prefetch_for_drawing(const sbase* widget)
+{
+    constexpr std::size_t cache_line = 64;
+    constexpr std::size_t drawn_bytes = 576;
+    for (std::size_t offset = 0; offset < drawn_bytes; offset += cache_line)
+        __builtin_prefetch(reinterpret_cast<const char*>(widget) + offset);
+}
+
 /// Draws the widgets in order. One that leaves the list while it is drawn lives until it is done.
 template <class List>
 void visit_each(const List& widgets, const draw_pass& pass)
 {
+    // Widgets lie apart in memory, and drawing one takes about as long as loading the next but one.
+    constexpr std::size_t ahead = 2;
     for (std::size_t index = 0; index < widgets.size(); ++index)
+    {
+        if (index + ahead < widgets.size())
+            prefetch_for_drawing(widgets[index + ahead].get());
         clib::ref<sbase>(widgets[index].get())->visit(pass);
+    }
 }
 
 /// Where `widget` first stands in the list, or the list's end.

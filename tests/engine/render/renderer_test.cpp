@@ -71,10 +71,10 @@ TEST_F(renderer, joins_drawing_of_one_state_and_keeps_the_order)
             stamp(first, 0, 100);
             stamp(second, 1, 100);
             painter.draw_line_strip(std::array<point, 2>{{{0, -9.5}, {5, -9.5}}}, {0, 255, 0, 255}, {}, false);
-            stamp(first, 2, 16384); // as many as one call can take
+            stamp(first, 2, 20000); // a long run is still one call
             stamp(first, 10, 1);
         });
-    EXPECT_EQ(painter.get_statistics().draw_calls, 5U);
+    EXPECT_EQ(painter.get_statistics().draw_calls, 4U);
     expected.fill(0, 0, 4, 2, red).fill(1, 0, 1, 2, blue).fill(10, 0, 2, 2, red).fill(0, 9, 5, 1, green);
     EXPECT_TRUE(same_picture(shown, expected, 0));
 }
