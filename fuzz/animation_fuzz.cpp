@@ -23,7 +23,8 @@ void fuzz::run(std::span<const std::uint8_t> input)
     const auto data = clib::make_ref<sui::animated_resource_data>("fuzzed", std::move(*tables), 0);
 
     engine::layer layer;
-    sui::animated_draw_info shown{*data, layer, 0, 0};
+    sui::frame_schedule schedule;
+    sui::animated_draw_info shown{*data, layer, schedule, 0, 0};
     for (const auto& [id, state] : data->get_resource().states)
     {
         shown.set_ani_state(id, {}, id % 2 == 0, sui::animated_draw_info::no_interval, true);
