@@ -76,8 +76,7 @@ int sbuff_ex::read_buff(clib::sbuff* buffer, lua_State* L)
         return 0;
     const clib::ref<clib::sbuff> alive{buffer}; // pushing can run a finaliser that releases the handle
     const int arguments = lua_gettop(L);
-    const int wanted =
-        arguments == 2 && lua_type(L, 2) == LUA_TNUMBER ? clib::saturate<int>(lua_tonumber(L, 2)) : arguments;
+    const int wanted = arguments == 2 && lua_isnumber(L, 2) ? clib::saturate<int>(lua_tonumber(L, 2)) : arguments;
 
     sbuff_ex converter{L};
     int pushed = 0;

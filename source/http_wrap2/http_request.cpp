@@ -97,7 +97,7 @@ bool http_request::sync_request()
         else if (const std::optional<int> result = transfer->conclude(ending->result))
         {
             transfer_.reset();
-            return *result == http_transfer::completed && response_->finish();
+            return *result == http_transfer::completed;
         }
     }
 }
@@ -179,10 +179,7 @@ void http_request::deliver_events()
 void http_request::finish(int result)
 {
     const ref<http_transfer> ended = std::exchange(transfer_, nullptr);
-    if (result == http_transfer::completed && !response_->finish())
-        result = http_transfer::bad_content_encoding;
-    if ((result == http_transfer::partial_file || result == http_transfer::bad_content_encoding) &&
-        ++tries_made_ < tries_allowed)
+    if (result == http_transfer::partial_file && ++tries_made_ < tries_allowed)
     {
         response_->clear();
         transfer_ = http_transfer::create(ended->plan(), response_);

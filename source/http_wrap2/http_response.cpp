@@ -1,7 +1,5 @@
 #include "http_wrap2/http_response.h"
 
-#include "clib/compress/compression.h"
-
 #include <algorithm>
 #include <charconv>
 
@@ -12,8 +10,6 @@ namespace
 
 constexpr std::string_view digits = "0123456789";
 constexpr std::string_view status_prefix = "HTTP/1.";
-constexpr std::string_view gzip_prefix = "gzip,";
-constexpr std::size_t inflate_hint = 0x40000;
 
 std::string_view from(std::string_view text, std::size_t position)
 {
@@ -53,26 +49,12 @@ std::optional<std::string_view> http_response::get_text() const
     return body_ ? std::optional{until_zero(as_text(body_->written()))} : std::nullopt;
 }
 
-bool http_response::ungzip_compress_body()
-{
-    if (!body_ || body_->written().empty())
-        return true;
-    byte_vector inflated;
-    if (data::ZlipInflateMemoryWithHint(body_->written(), inflated, inflate_hint) != 0)
-        return false;
-    body_ = make_ref<sbuff>(inflated);
-    return true;
-}
-
 void http_response::clear()
 {
     status_ = -1;
     body_.reset();
     content_type_.clear();
     attributes_.clear();
-    gzip_ = false;
-    expected_size_ = 0;
-    done_ = false;
 }
 
 std::optional<http_header_event> http_response::process_header(std::string_view line)
@@ -106,13 +88,6 @@ void http_response::attr_process(std::string_view name, std::string_view value)
         content_type_ = value;
     else if (equal_ignoring_case(name, "Content-Length"))
         body().check_size(std::min(leading_number<std::size_t>(value), largest_reservation));
-    else if (name == "Content-Compress")
-    {
-        gzip_ = value.starts_with(gzip_prefix);
-        expected_size_ = gzip_ ? leading_number<std::uint32_t>(without_blanks(value.substr(gzip_prefix.size()))) : 0;
-    }
-    else if (name == "ce" && value.substr(0, value.find_first_of("\r\n")) == "gzip")
-        gzip_ = true;
     else if (name == "gid")
         gid_ = value;
     else if (name == "xid")
@@ -126,17 +101,11 @@ bool http_response::process_body(byte_span bytes)
     return bytes.empty() || body().write_span(bytes);
 }
 
-void http_response::set_statistics(double size, double seconds, double speed)
+void http_response::finish(double size, double seconds, double speed)
 {
     down_size_ = size;
     down_time_ = seconds;
     down_speed_ = speed;
-}
-
-bool http_response::finish()
-{
-    done_ = !gzip_ || ungzip_compress_body();
-    return done_;
 }
 
 sbuff& http_response::body()

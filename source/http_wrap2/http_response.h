@@ -50,14 +50,9 @@ public:
 
     /// False when there is no memory for the bytes.
     bool process_body(byte_span bytes);
-    void set_statistics(double size, double seconds, double speed);
-
-    /// Ends a transfer that went well: a body marked as compressed is inflated in place. False when it does not
-    /// inflate; it then stays as it came.
-    bool finish();
+    void finish(double size, double seconds, double speed);
 
 private:
-    bool ungzip_compress_body();
     void attr_process(std::string_view name, std::string_view value);
     sbuff& body();
 
@@ -65,14 +60,9 @@ private:
     ref<sbuff> body_;
     string content_type_;
     http_attr_list attributes_;
-    // Whether the server marked the body as compressed ("Content-Compress: gzip,SIZE" or "ce: gzip"), and the size it
-    // gave.
-    bool gzip_ = false;
-    std::uint32_t expected_size_ = 0;
     double down_size_ = 0;
     double down_time_ = 0;
     double down_speed_ = 0;
-    bool done_ = false;
 };
 
 /// What a peer announces is only a hint: no more than this is set aside before the bytes have come.

@@ -9,8 +9,7 @@ namespace clib
 namespace
 {
 
-static_assert(http_transfer::completed == CURLE_OK && http_transfer::partial_file == CURLE_PARTIAL_FILE &&
-              http_transfer::bad_content_encoding == CURLE_BAD_CONTENT_ENCODING);
+static_assert(http_transfer::completed == CURLE_OK && http_transfer::partial_file == CURLE_PARTIAL_FILE);
 
 constexpr int most_redirects = 20;
 constexpr int longest_wait_ms = 1000;
@@ -162,7 +161,7 @@ void http_transfer::record_statistics()
     curl_easy_getinfo(easy_handle_, CURLINFO_SIZE_DOWNLOAD_T, &size);
     curl_easy_getinfo(easy_handle_, CURLINFO_SPEED_DOWNLOAD_T, &speed);
     curl_easy_getinfo(easy_handle_, CURLINFO_TOTAL_TIME, &seconds);
-    response_->set_statistics(static_cast<double>(size), seconds, static_cast<double>(speed));
+    response_->finish(static_cast<double>(size), seconds, static_cast<double>(speed));
 }
 
 std::size_t http_transfer::receive_header_data(char* data, std::size_t size, std::size_t count, void* self)

@@ -64,11 +64,9 @@ private:
 class http_transfer : public refobject
 {
 public:
-    /// The result of a transfer that went well, of one whose body ended early, and of one whose body was marked as
-    /// compressed and did not inflate.
+    /// The result of a transfer that went well, and of one whose body ended early.
     static constexpr int completed = 0;
     static constexpr int partial_file = 18;
-    static constexpr int bad_content_encoding = 61;
 
     /// Null when libcurl has no handle to give.
     static ref<http_transfer> create(http_plan plan, ref<http_response> response);

@@ -40,13 +40,9 @@ int measure_width(std::string_view text, const char* /*font*/, int size, int spa
     return font_util::measure_width(text, size, spacing);
 }
 
-/// Scripts get the beginning without the line feed that ends it; a rich box keeps the line feed to break its line.
 std::string_view measure_by(std::string_view text, const char* /*font*/, int size, int spacing, int width)
 {
-    std::string_view fitting = font_util::measure_by(text, size, spacing, width);
-    if (fitting.ends_with('\n'))
-        fitting.remove_suffix(1);
-    return fitting;
+    return font_util::measure_by(text, size, spacing, width);
 }
 
 } // namespace

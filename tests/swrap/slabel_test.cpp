@@ -152,7 +152,7 @@ TEST(sfont_util, counts_measures_cuts_and_converts)
              {"measure_width('中文', nil, 20, 3), measure_width(nil, 'Arial', 20, 3)", "46,0"},
              {"measure_width('中文', '', 20, 2^31), measure_width('中', '', 0, 5)", "2147483647,0"},
              {"measure_by('中文字', nil, 20, 1, 42), measure_by('中', nil, 20, 0, 19)", "中文,"},
-             {R"(measure_by('ab\ncd', 'Arial', 20, 0, 999), measure_by('\nab', '', 20, 0, 999))", "ab,"},
+             {R"(measure_by('ab\ncd', 'Arial', 20, 0, 999), measure_by('\nab', '', 20, 0, 999))", "ab\n,\n"},
              {R"(utf8_to_gbk('中'), gbk_to_utf8('\214\208'), gbk_to_utf8('\214'), utf8_to_gbk(12))", "\xd6\xd0,中,,12"},
              {"gbk_to_utf8('a', 'b')", "error: Error in sfont_util::gbk_to_utf8 expected 1 args, got 2 "},
              {"utf8_to_gbk({})", "error: Error in sfont_util:utf8_to_gbk (arg 1) expected string, got table"}})

@@ -58,6 +58,7 @@ void smap_view::release_curr_map()
     drop_background();
     needs_bitmaps_ = false;
     pending_cells_ = 0;
+    ++uname_;
 }
 
 void smap_view::clear_all_sprite()

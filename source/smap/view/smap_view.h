@@ -36,7 +36,7 @@ public:
     std::int32_t get_map_height() const { return map_ ? map_->map_height : 0; }
     clib::byte_span get_map_block_data() const { return map_ ? clib::byte_span{map_->blocking} : clib::byte_span{}; }
 
-    /// Advances with each `set_mapfile`. Work that outlives a released map finds no map.
+    /// Advances with each `set_mapfile` and each `release_curr_map`, so a change of map adds 2.
     std::uint16_t get_uname() const { return uname_; }
 
     /// A UI element, stretched to the map, that shows where no cell does.

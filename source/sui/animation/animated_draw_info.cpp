@@ -90,10 +90,8 @@ bool animated_draw_info::advance(std::uint32_t now)
     const std::uint32_t elapsed = now - frame_start_;
     if (stopped_ || !state_ || !frames_ || elapsed <= interval())
         return false;
-    // The time that is skipped goes in steps of the state's own interval, even when another one is shown.
-    const std::uint32_t step = std::max<std::uint32_t>(state_->interval, 1);
     frame_ = (frame_ + 1) % state_->frame_count();
-    frame_start_ += (elapsed - 1) / step * step;
+    frame_start_ += (elapsed - 1) / interval() * interval();
     show_frame();
     return true;
 }

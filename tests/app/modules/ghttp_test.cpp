@@ -150,22 +150,29 @@ TEST_F(ghttp, only_a_cut_body_is_tried_again_and_an_unknown_certificate_is_refus
     EXPECT_EQ(std::pair(server.count("/broken"), server.count("/silent")), std::pair(6, 1));
 }
 
-TEST_F(ghttp, a_body_marked_as_compressed_arrives_inflated)
+/// `text` as a Lua string literal, byte for byte.
+std::string lua_literal(std::string_view text)
+{
+    std::string literal = "'";
+    for (const char byte : text)
+        literal += "\\" + std::to_string(static_cast<unsigned char>(byte));
+    return literal + "'";
+}
+
+TEST_F(ghttp, a_body_marked_as_compressed_arrives_as_it_was_sent_and_is_fetched_once)
 {
     const std::string packed = test::zlib("inflated text");
     server.on("/sized", {http_answer(packed, "200 OK", "Content-Compress: gzip,13\r\n")});
-    server.on("/short", {http_answer(test::gzip("short"), "200 OK", "ce: gzip\r\n")}).serve("/plain", packed);
     server.on("/damaged", {http_answer("not deflated", "200 OK", "ce: gzip\r\n")});
-    client.run(R"(
-        expect_equal(fetch(request_for("/sized")).response:get_text(), "inflated text")
-        expect_equal(fetch(request_for("/short")).response:get_text(), "short")
-        expect_equal(fetch(request_for("/plain")).down_size, )" +
-               std::to_string(packed.size()) + R"()
+    client.run("packed, sent = " + lua_literal(packed.substr(0, packed.find('\0'))) + ", " +
+               std::to_string(packed.size()) + R"(
+        local sized = fetch(request_for("/sized"))
+        expect_equal({sized.code, sized.down_size, sized.response:get_text()}, {0, sent, packed})
         local damaged = fetch(request_for("/damaged"))
-        expect_equal({damaged.code, damaged.response:get_text()}, {61, "not deflated"})
-        expect(request_for("/short"):sync_request() and not request_for("/damaged"):sync_request())
+        expect_equal({damaged.code, damaged.response:get_text()}, {0, "not deflated"})
+        expect(request_for("/sized"):sync_request() and request_for("/damaged"):sync_request())
     )");
-    EXPECT_EQ(server.count("/damaged"), 4);
+    EXPECT_EQ(std::pair(server.count("/sized"), server.count("/damaged")), std::pair(2, 2));
 }
 
 TEST_F(ghttp, ten_run_at_a_time_and_the_rest_wait_by_priority)

@@ -138,7 +138,7 @@ TEST_F(map_scripts, cells_meet_without_seams_and_stream_round_the_view_wherever_
     expect_soon(cut(whole, 680, 357));
 
     client.run(R"(
-        expect_equal({view:get_uname(), map_mgr.get_map_width(), map_mgr.get_map_height()}, {5, 1000, 600})
+        expect_equal({view:get_uname(), map_mgr.get_map_width(), map_mgr.get_map_height()}, {9, 1000, 600})
         local function chosen() wait_frames(2) return rects[#rects] end
         view:set_position(0, 0)
         view:set_view_extend(0, 0)
@@ -327,6 +327,12 @@ TEST_F(map_scripts, converts_points_and_finds_paths_and_routes)
         expect(map_mgr.set_world_map_info(links) == links)
         expect_equal(map_mgr.get_conveyer_priority(1, 4), {link(2, 4, 4), link(1, 2, 1)})
         for _, to in ipairs{1, 5, 99} do expect_equal(map_mgr.get_conveyer_priority(1, to), {}, to) end
+
+        local first = view:get_uname()
+        map_mgr.change_map("maps/town.map", 3, 5, false)
+        local changed = view:get_uname()
+        map_mgr.free_map_data()
+        expect_equal({first, changed, view:get_uname()}, {3, 5, 6})
     )");
 
     smap::map_manager::get_instance().destroy_map_view();

@@ -115,7 +115,7 @@ TEST(animation_cache, an_unused_resource_ages_out_and_a_used_one_stays)
     EXPECT_EQ(cached_at(12000), std::tuple(false, false, false));
 }
 
-TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_states_interval)
+TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_interval_shown)
 {
     const test::ui_stage stage;
     stage.files.ship("book",
@@ -131,10 +131,22 @@ TEST(animation_frames, a_late_frame_goes_on_by_one_and_skips_in_steps_of_the_sta
         return std::pair(first, shown.advance(now + 1));
     };
 
-    // The second call tells where the frame's time has been put: at 200 it is not yet over, at 0 it is.
+    // The second call tells where the frame's time has been put: at 200, and with an override of 50 at 50. Were the
+    // lost time skipped in the state's steps of 100, it would be put at 0 and the frame would go on at once.
     EXPECT_EQ(advance(sui::animated_draw_info::no_interval, 250), std::pair(true, false));
-    EXPECT_EQ(advance(50, 60), std::pair(true, true));
-    EXPECT_EQ(shown.get_ani_frame(), 0);
+    EXPECT_EQ(advance(50, 60), std::pair(true, false));
+    EXPECT_EQ(shown.get_ani_frame(), 2);
+
+    // An override of 50 on a state of 100 takes 20 steps a second, whatever the frame rate.
+    for (const std::uint32_t frame_ms : {10U, 16U, 33U})
+    {
+        shown.set_ani_state(0, {}, false, 50, true);
+        shown.update_ani_view({}, 0);
+        int steps = 0;
+        for (std::uint32_t now = frame_ms; now <= 1000 + frame_ms; now += frame_ms)
+            steps += shown.advance(now) ? 1 : 0;
+        EXPECT_EQ(steps, 20) << "frames of " << frame_ms << " ms";
+    }
 }
 
 TEST(animation_frames, the_widget_sleeps_until_a_frame_is_due_or_a_timing_changes)
