@@ -110,10 +110,14 @@ int push_file_table(lua_State* L, const char* function,
     return 1;
 }
 
+/// The signs of the states that the file has.
 void describe_signs(clib::lua_table& table, const sui::animated_resource& resource)
 {
-    for (const auto& state : resource.signs)
-        table.set(state.first, [&](clib::lua_table& signs) { fill_with(signs, state.second); });
+    for (const auto& state : resource.states)
+    {
+        if (const auto signs = resource.signs.find(state.first); signs != resource.signs.end())
+            table.set(state.first, [&](clib::lua_table& each) { fill_with(each, signs->second); });
+    }
 }
 
 void describe_states(clib::lua_table& table, const sui::animated_resource& resource)

@@ -200,6 +200,19 @@ TEST_F(sanimation, times_come_from_the_parts_the_spare_states_and_the_files)
     )");
 }
 
+TEST_F(sanimation, sign_data_holds_only_the_states_that_a_file_has)
+{
+    // State 4 has no frames, so the file lacks it; 7 and 5 are only in the sign table; the second entry of 0 is
+    // ignored.
+    const ani::file marked{.states = {{0, 10, {{}}, {{0, 1}}}, {4, 10, {}, {{0, 2}}}},
+                           .more_signs = {{7, {{0, 3}}}, {0, {{0, 9}}}, {5, {}}}};
+    client.roots().ship("marked", marked.bytes());
+    client.run(R"(
+        expect_equal(sanimation.get_sign_data("marked"), {[0] = {[1] = 0}})
+        expect_equal(sanimation.get_state_info("marked"), {[0] = {delay = 10, frame_count = 1}})
+    )");
+}
+
 TEST_F(sanimation, is_hit_by_its_boxes_or_pixel_for_pixel_wherever_it_stands)
 {
     ani::file ring = ani::flip_book({{40, 40, red}});

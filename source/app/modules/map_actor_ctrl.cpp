@@ -16,9 +16,10 @@ void set_des_pos(map_actor_control* actor, int x, int y)
         actor->set_des_pos({x, y});
 }
 
-smap::point_list get_remain_move_path(const map_actor_control& actor)
+app::point_values get_remain_move_path(const map_actor_control& actor)
 {
-    return clib::snapshot(actor.get_ani_ctrl().get_path());
+    const smap::animated_control& control = actor.get_ani_ctrl();
+    return {clib::snapshot(control.get_path()), control.get_path_lone_end()};
 }
 
 /// A path as a point list; nil for a nil actor.
@@ -38,7 +39,10 @@ int set_move_path(lua_State* L)
 {
     bind::check_count(L, "set_move_path", 3, 3);
     if (const clib::ref<map_actor_control> actor = bind::check<map_actor_control*>(L, 1, "set_move_path"))
-        actor->set_move_path(app::to_point_list(L, 2), lua_toboolean(L, 3) != 0);
+    {
+        auto [points, lone_end] = app::to_point_values(L, 2);
+        actor->set_move_path(std::move(points), lua_toboolean(L, 3) != 0, lone_end);
+    }
     return 0;
 }
 

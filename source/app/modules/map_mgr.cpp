@@ -114,18 +114,20 @@ int get_mp_by_pxp(lua_State* L)
     return push_point(L, views().get_map_map_point(to_point(L, 1)));
 }
 
-/// The conveyer in the table on top of the stack.
+/// The conveyer in the table on top of the stack. A position keeps the low 16 bits of its whole number.
 smap::map_conveyer to_conveyer(lua_State* L)
 {
     const auto field = [&](const char* key)
     {
         lua_getfield(L, -1, key);
-        const std::int32_t value = to_coordinate(L, -1);
+        const double value = lua_tonumber(L, -1);
         lua_pop(L, 1);
         return value;
     };
-    return {field("me_map_id"), field("to_map_id"), static_cast<std::uint16_t>(field("map_x")),
-            static_cast<std::uint16_t>(field("map_y"))};
+    const auto position = [&](const char* key)
+    { return static_cast<std::uint16_t>(clib::saturate<std::int64_t>(field(key))); };
+    return {clib::saturate<std::int32_t>(field("me_map_id")), clib::saturate<std::int32_t>(field("to_map_id")),
+            position("map_x"), position("map_y")};
 }
 
 int set_world_map_info(lua_State* L)

@@ -6,6 +6,9 @@
 
 #include <lua.hpp>
 
+#include <optional>
+#include <utility>
+
 namespace app
 {
 
@@ -25,38 +28,58 @@ void for_each_value(lua_State* L, int index, Visit visit)
         visit();
 }
 
-/// A lone last number is dropped.
-inline smap::point_list to_point_list(lua_State* L, int index)
+/// A point list as a script gave it, with the number at its end that is left over when their count is odd.
+struct point_values
 {
     smap::point_list points;
-    std::int32_t x = 0;
-    bool has_x = false;
+    std::optional<std::int32_t> lone_end;
+};
+
+inline point_values to_point_values(lua_State* L, int index)
+{
+    point_values values;
     for_each_value(L, index,
                    [&]
                    {
-                       if (has_x)
-                           points.push_back({x, to_coordinate(L, -1)});
+                       const std::int32_t value = to_coordinate(L, -1);
+                       if (values.lone_end)
+                           values.points.push_back({*std::exchange(values.lone_end, std::nullopt), value});
                        else
-                           x = to_coordinate(L, -1);
-                       has_x = !has_x;
+                           values.lone_end = value;
                    });
-    return points;
+    return values;
 }
 
-/// Both give the number of values pushed. The list is a copy, since making a table can run a script's finaliser.
-inline int push_point_list(lua_State* L, const smap::point_list points) // NOLINT(performance-unnecessary-value-param)
+/// A lone last number is dropped.
+inline smap::point_list to_point_list(lua_State* L, int index)
 {
-    lua_createtable(L, 2 * static_cast<int>(points.size()), 0);
+    return to_point_values(L, index).points;
+}
+
+/// These give the number of values pushed. The list is a copy, since making a table can run a script's finaliser.
+inline int push_point_list(lua_State* L, const smap::point_list points, // NOLINT(performance-unnecessary-value-param)
+                           std::optional<std::int32_t> lone_end = {})
+{
+    lua_createtable(L, 2 * static_cast<int>(points.size()) + (lone_end ? 1 : 0), 0);
     int index = 0;
+    const auto append = [&](std::int32_t value)
+    {
+        lua_pushnumber(L, value);
+        lua_rawseti(L, -2, ++index);
+    };
     for (const auto [x, y] : points)
     {
-        for (const std::int32_t coordinate : {x, y})
-        {
-            lua_pushnumber(L, coordinate);
-            lua_rawseti(L, -2, ++index);
-        }
+        append(x);
+        append(y);
     }
+    if (lone_end)
+        append(*lone_end);
     return 1;
+}
+
+inline int push_point_list(lua_State* L, const point_values& values)
+{
+    return push_point_list(L, values.points, values.lone_end);
 }
 
 inline int push_point(lua_State* L, smap::grid_point point)

@@ -50,6 +50,7 @@ void animated_control::set_position(float x, float y)
     animation_->set_win_position(x, y);
     target_ = move_.target = get_pixel_position();
     path_.clear();
+    lone_end_.reset();
 }
 
 engine::point animated_control::get_position() const
@@ -165,15 +166,17 @@ void animated_control::set_des_pos(grid_point target)
     moving_ = true;
 }
 
-void animated_control::set_des_lst(std::span<const grid_point> points)
+void animated_control::set_des_lst(std::span<const grid_point> points, std::optional<std::int32_t> lone_end)
 {
     if (points.empty())
     {
         path_.clear();
+        lone_end_.reset();
         return set_des_pos(get_pixel_position());
     }
     set_des_pos(points.front());
     path_.assign(points.begin() + 1, points.end());
+    lone_end_ = lone_end;
 }
 
 void animated_control::update_in_map(std::uint32_t tick)
@@ -181,8 +184,9 @@ void animated_control::update_in_map(std::uint32_t tick)
     if (!is_in_map_)
         return;
 
-    // The legs are counted beforehand: a hook that keeps adding more must not hold the frame up.
-    for (std::size_t legs = path_.size() + 1; legs > 0; --legs)
+    // The legs are counted beforehand: a hook that keeps adding more must not hold the frame up. A lone number at the
+    // end is one leg more, in which a walk that reached its last point with time to spare ends.
+    for (std::size_t legs = path_.size() + (lone_end_ ? 2 : 1); legs > 0; --legs)
     {
         if (check_arrival() && !take_next_target())
             return end_walk();
@@ -191,11 +195,12 @@ void animated_control::update_in_map(std::uint32_t tick)
     }
 }
 
-/// Within the tolerance of the last target, the place reached becomes the target.
+/// Within the tolerance of the last target, the place reached becomes the target. A lone number after it counts as
+/// more path.
 bool animated_control::check_arrival()
 {
     const engine::point way = way_between(get_position(), target_);
-    if (des_diff_offset_ <= 1 || !path_.empty())
+    if (des_diff_offset_ <= 1 || has_path())
         return std::abs(way.x) < 1 && std::abs(way.y) < 1;
     if (length_of(way) > static_cast<float>(des_diff_offset_))
         return false;
@@ -236,7 +241,7 @@ bool animated_control::move_to_position(std::uint32_t tick)
         else
             move_figure_to(target_);
 
-        if (distance < step && !path_.empty())
+        if (distance < step && has_path())
         {
             pre_move_time_ += static_cast<std::uint32_t>(
                 clib::saturate<std::int32_t>(distance / static_cast<float>(speed_) * milliseconds_per_second));

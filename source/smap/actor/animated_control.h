@@ -99,8 +99,10 @@ public:
     grid_point get_des_pos() const { return target_; }
 
     /// The first point becomes the target and the others the path. Without any, the figure stops where it stands.
-    void set_des_lst(std::span<const grid_point> points);
+    /// A lone last number stays at the end of the path, and is never walked to.
+    void set_des_lst(std::span<const grid_point> points, std::optional<std::int32_t> lone_end = {});
     const clib::queue<grid_point>& get_path() const { return path_; }
+    std::optional<std::int32_t> get_path_lone_end() const { return lone_end_; }
 
     void update_in_map(std::uint32_t tick);
 
@@ -136,6 +138,7 @@ private:
 
     void show_state(std::uint16_t state, bool flip);
     void move_figure_to(grid_point place);
+    bool has_path() const { return !path_.empty() || lone_end_; }
     bool check_arrival();
     bool take_next_target();
     bool move_to_position(std::uint32_t tick);
@@ -148,6 +151,7 @@ private:
 
     grid_point target_;
     clib::queue<grid_point> path_; ///< what comes after the target
+    std::optional<std::int32_t> lone_end_;
     std::int32_t speed_ = 0;
     std::int32_t des_diff_offset_ = 0;
     std::uint32_t pre_move_time_ = 0; ///< the tick up to which it has walked; 0 before the first step

@@ -45,11 +45,14 @@ void map_actor_control::set_des_pos(grid_point target)
         set_move_path(pixel_path_, true);
 }
 
-void map_actor_control::set_move_path(point_list points, bool pixel)
+void map_actor_control::set_move_path(point_list points, bool pixel, std::optional<std::int32_t> lone_end)
 {
     if (!pixel)
+    {
         points = map_manager::get_instance().get_view_manager().convert_to_pixel_point(std::move(points));
-    control_->set_des_lst(std::span{points}.subspan(points.empty() ? 0 : 1));
+        lone_end.reset();
+    }
+    control_->set_des_lst(std::span{points}.subspan(points.empty() ? 0 : 1), lone_end);
 }
 
 void map_actor_control::reset_font_location()

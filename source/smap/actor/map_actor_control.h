@@ -28,8 +28,9 @@ public:
     const point_list& get_curr_logic_path() const { return logic_path_; }
     const point_list& get_curr_pixel_path() const { return pixel_path_; }
 
-    /// Starts a walk along pixel or logic points, of which the first is where it begins. Fewer than two stop it.
-    void set_move_path(point_list points, bool pixel);
+    /// Starts a walk along pixel or logic points, of which the first is where it begins. Fewer than two stop it. A
+    /// lone last number stays at the end of a pixel path; logic points are converted without it.
+    void set_move_path(point_list points, bool pixel, std::optional<std::int32_t> lone_end = {});
 
     sui::slabel& get_name() const { return *name_; }
     sui::slabel& get_title() const { return *title_; }

@@ -88,7 +88,10 @@ animated_draw_info& animated_base::insert_resource(animated_resource_data& data)
 
 void animated_base::remove_resource(const animated_draw_info& shown)
 {
-    draw_infos_.erase(std::ranges::find_if(draw_infos_, [&](const auto& each) { return each.get() == &shown; }));
+    const auto found = std::ranges::find_if(draw_infos_, [&](const auto& each) { return each.get() == &shown; });
+    if (found == draw_infos_.end())
+        return;
+    draw_infos_.erase(found);
     update_ani_view_rect();
 }
 

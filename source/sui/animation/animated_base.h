@@ -41,6 +41,7 @@ protected:
 
     /// The draw info lives until it is removed; it shows nothing before it has a state.
     animated_draw_info& insert_resource(animated_resource_data& data);
+    /// One that this widget does not hold changes nothing.
     void remove_resource(const animated_draw_info& shown);
 
     /// Shows every resource with its current settings.

@@ -80,6 +80,28 @@ TEST_F(actors, a_walk_carries_time_into_the_next_leg_and_calls_its_hooks)
     )");
 }
 
+TEST_F(actors, a_lone_last_number_stays_at_the_end_of_a_pixel_path_and_is_never_walked_to)
+{
+    client.run(R"(
+        follow{100, 100, 200, 100, 300, 100, 7}
+        expect_equal(map_actor_ctrl.get_remain_move_path(actor), {300, 100, 7})
+        walk(1000, 10000)
+        expect_equal(take(), {"move 0 0 0 200 100", "move 2 200 100 300 100", "stop 2", "ended true 300 100"})
+        expect_equal({walk(20000), map_actor_ctrl.get_remain_move_path(actor)}, {{300, 100}, {7}})
+
+        -- (target, remaining path) after each list; logic points are converted two by two, before any map to (0, 0)
+        local cases = {
+            {{0, 0, 50, 0, 7}, true, {{50, 0}, {7}}},
+            {{0, 0, 7}, true, {{300, 100}, {}}},
+            {{1, 1, 2, 2, 3, 3, 7}, false, {{0, 0}, {0, 0}}},
+        }
+        for index, case in ipairs(cases) do
+            map_actor_ctrl.set_move_path(actor, case[1], case[2])
+            expect_equal({{ani_ctrl.get_des_pos(control)}, map_actor_ctrl.get_remain_move_path(actor)}, case[3], index)
+        end
+    )");
+}
+
 TEST_F(actors, static_names_override_singly_and_a_hook_may_give_no_state)
 {
     client.run(R"(

@@ -345,6 +345,21 @@ TEST_F(map_scripts, converts_points_and_finds_paths_and_routes)
     )");
 }
 
+TEST_F(map_scripts, a_conveyer_position_keeps_the_low_16_bits_of_its_whole_number)
+{
+    client.run(R"(
+        local cases = {
+            {5e9, 61952}, {4294967297, 1}, {65537.9, 1}, {-1, 65535}, {-1.9, 65535}, {-65536, 0}, {-65537, 65535},
+            {"70000", 4464}, {1e300, 65535}, {-1e300, 0}, {0 / 0, 0},
+        }
+        for _, case in ipairs(cases) do
+            map_mgr.set_world_map_info{{me_map_id = 1, to_map_id = 2, map_x = case[1], map_y = case[1]}}
+            local hop = map_mgr.get_conveyer_priority(1, 2)[1]
+            expect_equal({hop.map_x, hop.map_y}, {case[2], case[2]}, tostring(case[1]))
+        end
+    )");
+}
+
 class map_scripts_threads : public map_scripts
 {
 protected:

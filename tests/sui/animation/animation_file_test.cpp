@@ -1,3 +1,4 @@
+#include "sui/animation/animated_base.h"
 #include "sui/animation/animated_draw_info.h"
 #include "sui/animation/animated_resource_manager.h"
 #include "support/formats/animation.h"
@@ -190,6 +191,37 @@ TEST(animation_frames, the_widget_sleeps_until_a_frame_is_due_or_a_timing_change
     shown.set_stop(true, 0);
     schedule.sleep(start, shown.quiet_for(start));
     EXPECT_TRUE(schedule.is_quiet(start + 1'000'000)); // a stopped frame never goes on by itself
+}
+
+/// Shows whole resources in their state 0.
+class resource_shelf : public sui::animated_base
+{
+public:
+    sui::animated_draw_info& place(sui::animated_resource_data& data)
+    {
+        sui::animated_draw_info& shown = insert_resource(data);
+        shown.set_ani_state(0, {}, false, sui::animated_draw_info::no_interval, true);
+        update_ani_view_all();
+        return shown;
+    }
+
+    using animated_base::remove_resource;
+};
+
+TEST(animation_widget, letting_go_of_a_resource_that_another_shows_changes_nothing)
+{
+    const test::ui_stage stage;
+    stage.files.ship("book", test::ani::flip_book({{4, 4, test::red}}).bytes());
+    sui::animated_resource_data& book = *sui::animated_resource_manager::get_instance().load("book");
+    const auto mine = clib::make_ref<resource_shelf>();
+    const auto other = clib::make_ref<resource_shelf>();
+    mine->place(book);
+    const sui::animated_draw_info& theirs = other->place(book);
+
+    mine->remove_resource(theirs);
+    EXPECT_EQ(std::pair(mine->get_width(), other->get_width()), std::pair(4, 4));
+    other->remove_resource(theirs);
+    EXPECT_EQ(std::pair(mine->get_width(), other->get_width()), std::pair(4, 0));
 }
 
 } // namespace

@@ -33,15 +33,19 @@ std::string state_table(const std::vector<state>& states)
     return table;
 }
 
-std::string sign_table(const std::vector<state>& states)
+std::string sign_table(const std::vector<state>& states, const std::vector<sign_entry>& more)
 {
-    std::string table = u16(std::ssize(states));
-    for (const state& each : states)
+    std::string table = u16(std::ssize(states) + std::ssize(more));
+    const auto add = [&](int state, const std::vector<sign>& signs)
     {
-        table += u16(each.id) + u8(std::ssize(each.signs));
-        for (const sign& marker : each.signs)
+        table += u16(state) + u8(std::ssize(signs));
+        for (const sign& marker : signs)
             table += u8(marker.frame) + u8(marker.value);
-    }
+    };
+    for (const state& each : states)
+        add(each.id, each.signs);
+    for (const sign_entry& each : more)
+        add(each.state, each.signs);
     return table;
 }
 
@@ -89,7 +93,7 @@ std::string file::bytes() const
 
     return headed(file_kind::animation, "ANI" + u16(anchor_x) + u16(anchor_y) + u16(0) + u8(0) +
                                             u32(std::ssize(block)) + block + tables + state_table(states) +
-                                            sign_table(states) + (click ? click->bytes() : ""));
+                                            sign_table(states, more_signs) + (click ? click->bytes() : ""));
 }
 
 file flip_book(const std::vector<picture>& pictures, int interval)

@@ -43,6 +43,13 @@ struct state
     std::vector<sign> signs = {};
 };
 
+/// A sign table entry of its own, which may name a state that the state table lacks.
+struct sign_entry
+{
+    int state = 0;
+    std::vector<sign> signs = {};
+};
+
 /// A click block in which the first frame of one state has these pieces, each with its bitmap.
 struct click_block
 {
@@ -68,6 +75,7 @@ struct file
     std::vector<std::string> images = {}; ///< PNG files
     std::vector<element> elements = {};
     std::vector<state> states = {};
+    std::vector<sign_entry> more_signs = {}; ///< after those of the states
     std::optional<click_block> click = {};
 
     /// Adds a picture as an image with one element, and gives that element's index.
