@@ -246,6 +246,21 @@ TEST_F(slist, a_grid_fills_pages_in_either_direction_along_either_axis)
     EXPECT_EQ(eval("list:get_cur_page(), at(2), list:is_move()"), "1,20/0,false");
 }
 
+TEST_F(slist, a_grid_hides_the_cells_outside_its_box_and_lets_them_play_on)
+{
+    run(R"(playing = scomponent.create_scomponent() playing:set_width_height(8, 18) playing:set_delay(1)
+           playing:add(0, box(0, 0, 1, 1)) playing:add(1, box(0, 0, 1, 1))
+           list:hide() list = slistview.create_slistview() list:set_width_height(30, 60) list:set_need_boundary(false)
+           fill(9, 8, 18) list:add_at_end(playing) list:show())");
+    step();
+    EXPECT_EQ(eval("at(9), playing:is_show(), playing:is_run()"), "30/0,false,true");
+    run("frame = playing:get_cur_frame()");
+    EXPECT_TRUE(step_until("playing:get_cur_frame() ~= frame"));
+    run("list:set_cur_page(2)");
+    step();
+    EXPECT_EQ(eval("at(9), playing:is_show(), playing:is_run(), list:get_at(0):is_show()"), "0/0,true,true,false");
+}
+
 TEST_F(slist, handlers_may_empty_and_drop_it)
 {
     run(R"(function tear_down() list:remove_all() list:hide() list = nil collectgarbage() note("gone") return true end

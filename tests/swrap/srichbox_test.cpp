@@ -57,6 +57,18 @@ TEST_F(srichbox, widgets_flow_with_the_text_on_a_common_bottom_edge)
     EXPECT_EQ(eval("rich:remove_all(), low:get_parent()"), "true,nil");
 }
 
+TEST_F(srichbox, places_each_insertion_before_it_returns)
+{
+    run("rich:set_line_space(4) low = put(10, 10) write('中')");
+    EXPECT_EQ(eval("line - low:get_y()"), "10") << "text";
+    run("tall = put(10, 40)");
+    EXPECT_EQ(eval("low:get_y(), tall:get_y()"), "30,0") << "a widget";
+    run("below = put(95, 5)");
+    EXPECT_EQ(eval("below:get_x(), below:get_y()"), "0,44") << "on a line of its own";
+    step();
+    EXPECT_EQ(eval("low:get_y(), tall:get_y(), below:get_y()"), "30,0,44");
+}
+
 TEST_F(srichbox, item_spacing_narrows_utf8_lines_only)
 {
     const ui::element screen = ui::element{ui::kind::component, "screen"}.frame(

@@ -1,5 +1,6 @@
 #include "engine/input/input_method.h"
 #include "support/formats/ui_library.h"
+#include "support/game.h"
 #include "support/ui_stage.h"
 #include "support/wait.h"
 
@@ -137,6 +138,29 @@ TEST_F(stextbox, a_handler_may_drop_it_while_the_ui_is_lifted)
     EXPECT_TRUE(step_until("ui_y() == -200"));
     type("a\n");
     EXPECT_TRUE(step_until("collectgarbage() and ui_y() == 0"));
+}
+
+TEST(stextbox_under_the_launcher, a_new_line_during_the_lift_takes_it_further)
+{
+    // The keyboard's top is 200 down the screen. With one line the cursor's foot stands 20 below the box's top, with
+    // two 40: the UI must go up by 30, not by the 10 of the line that there was when the keyboard came.
+    game game{480, 320};
+    game.play(R"(
+        local field = stextbox.create_stextbox()
+        field:set_position(10, 150)
+        field:set_width_height(200, 60)
+        field:set_is_multiline(true)
+        field:show()
+        wait_frames(1)
+        tap(20, 160)
+        send("keyboard show 120", "wait 1", "enter")
+        wait_until(function() return field:get_text() == "\n" end)
+        local start = smanager.smanager_get_cur_time()
+        wait_until(function() return smanager.smanager_get_cur_time() > start + 400 end)
+        expect_equal(field:get_screen_pos().y, 120)
+        send("keyboard hide")
+        wait_until(function() return field:get_screen_pos().y == 150 end)
+    )");
 }
 
 } // namespace

@@ -23,6 +23,9 @@ seffect_base::~seffect_base() = default;
 
 bool seffect_base::process()
 {
+    if (complete_) // cancelled earlier in this frame
+        return true;
+
     const std::uint32_t now = smanager::get_cur_time();
     if (!start_time_)
     {

@@ -24,6 +24,9 @@ public:
 
     bool is_complete() const { return complete_; }
 
+    /// Ends the effect where it stands, without its last step. What waits for it starts as after a completion.
+    void cancel() { complete_ = true; }
+
     /// The effects that start once this one is complete, in the order they were added.
     void add_child(seffect_base& child) { children_.push_back(&child); }
     const clib::vector<seffect_base*>& get_children() const { return children_; }

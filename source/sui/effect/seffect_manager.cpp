@@ -40,6 +40,12 @@ seffect_base* seffect_manager::get_child(std::int32_t id) const
     return found != all_.end() && (*found)->get_pid() == id ? found->get() : nullptr;
 }
 
+void seffect_manager::cancel(std::int32_t id)
+{
+    if (seffect_base* effect = get_child(id); effect && std::ranges::find(active_, effect) != active_.end())
+        effect->cancel();
+}
+
 void seffect_manager::start_effect()
 {
     running_ = true;

@@ -16,6 +16,10 @@ public:
 
     seffect_base* get_child(std::int32_t id) const;
 
+    /// Ends a running effect where it stands; it leaves the lists at the next update, as if it had completed. An
+    /// effect that still waits for another is left alone.
+    void cancel(std::int32_t id);
+
     /// Stopping holds the steps but not the time: effects jump ahead when they are started again.
     void start_effect();
     void stop_effect();

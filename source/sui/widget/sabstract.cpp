@@ -72,6 +72,12 @@ void sabstract::clear_effect()
         effects_->clear_effect();
 }
 
+void sabstract::cancel_effect(std::int32_t id)
+{
+    if (effects_)
+        effects_->cancel(id);
+}
+
 seffect_manager& sabstract::effects()
 {
     if (!effects_)

@@ -67,6 +67,9 @@ public:
     void clear_effect();
 
 protected:
+    /// Ends a running effect of this object where it stands; see `seffect_manager::cancel`.
+    void cancel_effect(std::int32_t id);
+
     float alpha_in(const draw_pass& pass) const { return pass.alpha * static_cast<float>(alpha_) / opaque; }
 
     /// The values that the object hands to its children when it is drawn with `pass` at `position`.

@@ -188,7 +188,7 @@ slist::xy slist::place_content(xy size)
     return moves_along_x() ? xy{offset, 0} : xy{0, offset};
 }
 
-bool slist::place_item(sbase& item, xy position)
+bool slist::place_item(sbase& item, xy position, outside_box outside)
 {
     item.set_position(clib::saturate<std::int32_t>(position.x), clib::saturate<std::int32_t>(position.y));
     const xy size{static_cast<double>(item.get_width()), static_cast<double>(item.get_height())};
@@ -196,7 +196,8 @@ bool slist::place_item(sbase& item, xy position)
     item.set_visible(shown);
     if (!shown)
     {
-        item.stop_run();
+        if (outside == outside_box::stopped)
+            item.stop_run();
         return false;
     }
 

@@ -45,6 +45,7 @@ public:
     void set_height(std::int32_t height) override { set_width_height(get_width(), height); }
 
     /// Places the items, if anything has changed; shows and starts those in the box, and hides and stops the others.
+    /// A grid lets the others run.
     virtual void child_layout();
 
     /// Pages count from 1, and one that is partly scrolled counts as the next. Without pages, every move goes to 0.
@@ -101,8 +102,15 @@ protected:
     /// Notes the content's size, and gives where its top left corner is drawn.
     xy place_content(xy size);
 
-    /// True when the item is in the box.
-    bool place_item(sbase& item, xy position);
+    /// What becomes of an item outside the box, besides being hidden.
+    enum class outside_box : std::uint8_t
+    {
+        stopped,
+        running, ///< keeps its frames, and goes on where it was when it comes back
+    };
+
+    /// True when the item is in the box, which starts it.
+    bool place_item(sbase& item, xy position, outside_box outside = outside_box::stopped);
 
     void require_clip() { clip_needed_ = true; }
     void require_clip_near(xy position);

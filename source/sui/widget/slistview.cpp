@@ -67,7 +67,7 @@ void slistview::child_layout()
         const xy position{origin.x + cell.x, origin.y + cell.y};
         const xy next =
             is_row() ? xy{position.x + get_cell().x, position.y} : xy{position.x, position.y + get_cell().y};
-        if (place_item(*items()[index], position))
+        if (place_item(*items()[index], position, outside_box::running))
             require_clip_near(next);
         else if (!is_row())
             require_clip();
@@ -97,7 +97,8 @@ void slistview::old_child_layout()
         }
 
         const double pages_away = static_cast<double>(page + 1) - get_wanted_page();
-        if (!place_item(*item, {cursor.x + pages_away * page_step.x, cursor.y + pages_away * page_step.y}))
+        if (!place_item(*item, {cursor.x + pages_away * page_step.x, cursor.y + pages_away * page_step.y},
+                        outside_box::running))
             require_clip();
         cursor.x += static_cast<double>(item->get_width()) + get_offsetx();
         row_height = std::max<double>(row_height, item->get_height());

@@ -7,7 +7,7 @@ namespace sui
 {
 
 /// A cell is as large as the largest item, plus the spacing. Without rows or columns there are no pages, and a line
-/// that has no length never breaks.
+/// that has no length never breaks. Items outside the box are hidden but go on running.
 class slistview final : public slist
 {
 public:

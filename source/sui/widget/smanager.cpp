@@ -54,6 +54,18 @@ void smanager::set_position(std::int32_t x, std::int32_t y)
     set_win_position(static_cast<float>(x), static_cast<float>(y));
 }
 
+void smanager::move_for_keyboard(std::int32_t y, std::int32_t duration)
+{
+    constexpr std::int32_t at_once = 0;
+    stop_move_for_keyboard();
+    keyboard_move_ = move_to(at_once, 0, y, duration);
+}
+
+void smanager::stop_move_for_keyboard()
+{
+    cancel_effect(std::exchange(keyboard_move_, 0));
+}
+
 bool smanager::show_sui(sbase* widget, std::uint32_t position)
 {
     return queue({widget, &normal_list_, position});

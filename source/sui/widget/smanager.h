@@ -28,6 +28,14 @@ public:
     void clear();
 
     void set_position(std::int32_t x, std::int32_t y) override;
+
+    /// Moves the UI to (0, y) over `duration` milliseconds, out of the soft keyboard's way. Each such move takes over
+    /// from the one under way, which would otherwise go on to its own place after this one had arrived.
+    void move_for_keyboard(std::int32_t y, std::int32_t duration);
+
+    /// Stops that move where it is.
+    void stop_move_for_keyboard();
+
     void set_rotation(float degrees) override { set_node_rotation(degrees); }
     float get_rotation() const override { return get_node_rotation(); }
 
@@ -188,6 +196,7 @@ private:
     drag drag_;
     clib::vector<clib::ref<sabstract>> touch_only_;
     clib::ref<sbase> focus_;
+    std::int32_t keyboard_move_ = 0; ///< the id of the last `move_for_keyboard`
 };
 
 } // namespace sui

@@ -53,6 +53,7 @@ bool srichbox::insert(sbase* widget, bool new_line)
         lines_.emplace_back();
     append(*widget);
     widget->start_run();
+    lay_out_at_once();
     return true;
 }
 
@@ -69,6 +70,8 @@ std::int32_t srichbox::insert_gbk(std::string_view text, const run_style& style,
 std::int32_t srichbox::insert_text(std::string_view text, const run_style& style, bool new_line, double line_width)
 {
     text = clib::until_zero(text);
+    if (text.empty())
+        return 0;
     double height = 0;
     for (bool breaks = new_line || lines_.empty(); !text.empty(); breaks = true)
     {
@@ -82,6 +85,7 @@ std::int32_t srichbox::insert_text(std::string_view text, const run_style& style
         text.remove_prefix(run.size());
         height += line.get_height();
     }
+    lay_out_at_once();
     return clib::saturate<std::int32_t>(height);
 }
 
@@ -92,6 +96,15 @@ void srichbox::append(sbase& item)
         items_.push_back(std::move(held));
         lines_.back().add(item, item_spacing_);
     }
+    layout_dirty_ = true;
+}
+
+/// A script reads the positions of what it has inserted right away. The next frame lays out again, as after any
+/// change of the content, and so takes what has changed since, such as the line spacing.
+void srichbox::lay_out_at_once()
+{
+    layout_dirty_ = true;
+    child_layout();
     layout_dirty_ = true;
 }
 

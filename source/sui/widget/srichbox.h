@@ -26,7 +26,7 @@ public:
     srichbox() : scomponent(sui_type_richbox) {}
     ~srichbox() override;
 
-    /// False for null, and for a widget that the box cannot hold.
+    /// What is inserted stands in its place on return. False for null, and for a widget that the box cannot hold.
     bool insert(sbase* widget, bool new_line);
 
     /// The text becomes a label on each line that it reaches. Gives the height of those lines.
@@ -62,6 +62,7 @@ private:
 
     std::int32_t insert_text(std::string_view text, const run_style& style, bool new_line, double line_width);
     void append(sbase& item);
+    void lay_out_at_once();
 
     child_list items_; ///< those of all lines, in reading order
     clib::vector<srichbox_line> lines_;

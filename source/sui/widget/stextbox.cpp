@@ -24,8 +24,6 @@ constexpr std::uint32_t blink_period = 800;
 /// The least room between the cursor's foot and the keyboard.
 constexpr float keyboard_margin = 40;
 
-constexpr std::int32_t no_predecessor = 0;
-
 /// What scripts are told, in the order of `textbox_event`.
 constexpr std::array event_words = {"foucs",    "unfocus",   "onenter",  "oninsert",  "ondelete",
                                     "onchange", "will_show", "did_show", "will_hide", "did_hide"};
@@ -63,7 +61,10 @@ stextbox::stextbox() : slabel(sui_type_textbox)
 stextbox::~stextbox()
 {
     if (smanager& manager = smanager::get_instance(); keyboard_top_ != 0 && !manager.get_curr_focus())
+    {
+        manager.stop_move_for_keyboard();
         manager.set_position(0, 0);
+    }
 }
 
 void stextbox::apply_record(const sdata& record)
@@ -240,7 +241,7 @@ void stextbox::on_keyboard(const engine::keyboard_notification& notification)
     case engine::keyboard_event::will_hide:
         keyboard_is_show_ = false;
         if (std::exchange(keyboard_top_, 0) != 0 || current) // losing the focus is what usually hides the keyboard
-            smanager::get_instance().move_to(no_predecessor, 0, 0, clib::saturate<std::int32_t>(duration));
+            smanager::get_instance().move_for_keyboard(0, clib::saturate<std::int32_t>(duration));
         if (current)
             raise_keyboard(textbox_event::keyboard_will_hide, 0, duration);
         break;
@@ -264,7 +265,7 @@ void stextbox::update_keyboard_will_show(std::uint32_t duration)
 
     const auto target_y =
         clib::saturate<std::int32_t>(kept_clear > keyboard ? 0 : std::max(kept_clear, 0.0F) - keyboard);
-    manager.move_to(no_predecessor, 0, target_y, clib::saturate<std::int32_t>(duration));
+    manager.move_for_keyboard(target_y, clib::saturate<std::int32_t>(duration));
     raise_keyboard(textbox_event::keyboard_will_show, target_y, duration);
 }
 
