@@ -1,5 +1,7 @@
 #include "http_wrap2/http_response.h"
 
+#include "clib/io/size_hint.h"
+
 #include <algorithm>
 #include <charconv>
 

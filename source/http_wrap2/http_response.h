@@ -65,7 +65,4 @@ private:
     double down_speed_ = 0;
 };
 
-/// What a peer announces is only a hint: no more than this is set aside before the bytes have come.
-constexpr std::size_t largest_reservation = 16 << 20;
-
 } // namespace clib

@@ -74,7 +74,10 @@ void http_service::update()
     while (const std::optional<http_multi::ending> ending = multi_->next_ending())
     {
         const auto has_ended = [&](const ref<http_request>& each) { return each->transfer_->is(ending->easy_handle); };
-        const ref<http_request> request = *std::ranges::find_if(running_, has_ended);
+        const auto found = std::ranges::find_if(running_, has_ended);
+        if (found == running_.end())
+            continue; // a transfer that has left meanwhile, whose news libcurl should have dropped
+        const ref<http_request> request = *found;
         if (const std::optional<int> result = request->transfer_->conclude(ending->result))
         {
             remove(request.get());

@@ -1,6 +1,6 @@
 #include "update/update.h"
 
-#include "http_wrap2/http_response.h"
+#include "clib/io/size_hint.h"
 #include "update/file_analysis.h"
 #include "update/net_handler.h"
 #include "update/nupdate.h"

@@ -23,7 +23,7 @@ update_group::update_group(std::int16_t level, std::string_view progress_script,
 
 void update_group::add_update(update* download)
 {
-    downloads_.emplace_back(download);
+    downloads_.push_back({download, download->get_opid()});
     ++total_;
     op_id_ = download->get_opid();
 }
@@ -36,12 +36,15 @@ bool update_group::remove_udpate(update& download)
     return true;
 }
 
-file_report update_group::on_file_ok(update& download, bool ok)
+/// Scripts store the reported operation to go on from, so it never lies past one whose file is still to come,
+/// whichever check listed that one.
+file_report update_group::on_file_ok(update& download, bool ok, const op_progress& progress)
 {
-    // Scripts store the reported operation to go on from, so it must never lie past one that is still to come.
-    std::uint32_t op_id = downloads_.front() == &download ? download.get_opid() : 0;
+    std::uint32_t op_id = 0;
     if (downloads_.size() == 1)
-        op_id = op_id_;
+        op_id = progress.all_arrived && op_id_ != 0 ? progress.settled : std::min(op_id_, progress.settled);
+    else if (downloads_.front().download == &download)
+        op_id = std::min(downloads_.front().op_id, progress.settled);
 
     file_report report{complete_script_, download.get_path(), ok, op_id, ++done_, total_};
     unlink(download);
@@ -58,8 +61,9 @@ std::uint32_t update_group::get_down_progress() const
 
 update* update_group::get_next_down() const
 {
-    const auto next = std::ranges::find_if(downloads_, [](const auto& download) { return !download->is_verifying(); });
-    return next == downloads_.end() ? nullptr : next->get();
+    const auto next =
+        std::ranges::find_if(downloads_, [](const listing& each) { return !each.download->is_verifying(); });
+    return next == downloads_.end() ? nullptr : next->download.get();
 }
 
 void update_group::start()
@@ -78,7 +82,8 @@ void update_group::stop()
 
 bool update_group::unlink(update& download)
 {
-    const auto place = std::find(downloads_.begin(), downloads_.end(), &download);
+    const auto place =
+        std::ranges::find(downloads_, &download, [](const listing& each) { return each.download.get(); });
     if (place == downloads_.end())
         return false;
     if (current_ == &download)

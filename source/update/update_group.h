@@ -7,6 +7,14 @@
 namespace supdate
 {
 
+/// How far the operation history has arrived, for the ids that reports name.
+struct op_progress
+{
+    /// No operation up to this one has a file still to come; with nothing to come, the newest one passed.
+    std::uint32_t settled = 0;
+    bool all_arrived = true;
+};
+
 class update_group : public clib::refobject
 {
 public:
@@ -28,9 +36,10 @@ public:
     bool remove_udpate(update& download);
 
     /// Takes a finished download out, and gives the report that is due for it.
-    file_report on_file_ok(update& download, bool ok);
+    file_report on_file_ok(update& download, bool ok, const op_progress& progress);
 
-    const clib::list<clib::ref<update>>& get_downloads() const { return downloads_; }
+    /// The first download listed; there must be one.
+    update& front() const { return *downloads_.front().download; }
     std::uint32_t get_total() const { return total_; }
     bool complete_down() const { return downloads_.empty(); }
 
@@ -50,6 +59,13 @@ public:
     void stop();
 
 private:
+    /// A download, with the operation that it came for when it was listed here. A later check may give it a newer one.
+    struct listing
+    {
+        clib::ref<update> download;
+        std::uint32_t op_id;
+    };
+
     bool unlink(update& download);
 
     const std::uint32_t id_;
@@ -57,7 +73,7 @@ private:
     const bool from_operations_;
     const clib::string progress_script_;
     const clib::string complete_script_;
-    clib::list<clib::ref<update>> downloads_;
+    clib::list<listing> downloads_;
     update* current_ = nullptr;
     std::uint32_t total_ = 0;
     std::uint32_t done_ = 0;

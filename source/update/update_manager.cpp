@@ -179,7 +179,7 @@ void update_manager::remove_group(clib::ref<update_group> group)
         current_ = nullptr;
     std::erase(groups_, group);
     while (!group->complete_down())
-        withdraw(group->get_downloads().front(), *group);
+        withdraw(&group->front(), *group);
 }
 
 /// Takes a download out of a group, and forgets it unless another group wants it.
@@ -282,9 +282,10 @@ void update_manager::file_complete_asyc_ok(update& download, bool written)
 void update_manager::complete(clib::ref<update> download, bool ok)
 {
     remove_update(*download);
+    const op_progress progress = progress_without(*download);
     clib::vector<std::pair<clib::ref<update_group>, file_report>> reports;
     for (update_group* const group : clib::snapshot(download->get_groups()))
-        reports.emplace_back(group, group->on_file_ok(*download, ok));
+        reports.emplace_back(group, group->on_file_ok(*download, ok, progress));
 
     for (const auto& [group, report] : reports)
     {
@@ -389,14 +390,26 @@ void update_manager::pass_operation(const update& download)
     if (download.get_opid() == 0)
         return;
     highest_passed_op_ = std::max(highest_passed_op_, download.get_opid());
+    const std::optional<std::uint32_t> next = next_to_come(download);
+    last_op_ = std::max(last_op_, next ? std::min(highest_passed_op_, *next - 1) : highest_passed_op_);
+}
 
-    std::uint32_t reached = highest_passed_op_;
+/// The lowest operation whose file is still to come, besides that of `download`, whichever check listed it.
+std::optional<std::uint32_t> update_manager::next_to_come(const update& download) const
+{
+    std::optional<std::uint32_t> lowest;
     for (const auto& [path, other] : downloads_)
     {
         if (other != &download && other->get_opid() != 0)
-            reached = std::min(reached, other->get_opid() - 1);
+            lowest = std::min(lowest.value_or(other->get_opid()), other->get_opid());
     }
-    last_op_ = std::max(last_op_, reached);
+    return lowest;
+}
+
+op_progress update_manager::progress_without(const update& download) const
+{
+    const std::optional<std::uint32_t> next = next_to_come(download);
+    return next ? op_progress{*next - 1, false} : op_progress{last_op_, true};
 }
 
 bool update_manager::may_check_again(std::uint32_t op_id)

@@ -5,6 +5,8 @@
 #include "clib/memory/map.h"
 #include "update/update_group.h"
 
+#include <optional>
+
 namespace clib
 {
 class net_manager;
@@ -96,6 +98,8 @@ private:
 
     void del_file(const clib::string& path);
     void pass_operation(const update& download);
+    std::optional<std::uint32_t> next_to_come(const update& download) const;
+    op_progress progress_without(const update& download) const;
     bool may_check_again(std::uint32_t op_id);
     void op_error();
     void send_check(std::uint32_t next_op) const;

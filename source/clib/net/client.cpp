@@ -362,10 +362,10 @@ void client::check_deadline(std::uint64_t wait)
 
 // Closing
 
+/// A connect that has failed already is still reported before the close; one that is under way ends unreported.
 void client::close()
 {
     const std::lock_guard lock{mutex_};
-    news_.errors &= ~connect_error; // whoever gives up a connect hears only of the close
     start_close();
 }
 

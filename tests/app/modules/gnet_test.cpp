@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "bind/handle.h"
 #include "clib/net/net_manager.h"
 #include "clib/net/service_pool.h"
 #include "support/client.h"
@@ -6,6 +7,7 @@
 #include "support/formats/tagged.h"
 #include "support/log_capture.h"
 #include "support/upload_receiver.h"
+#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
@@ -244,6 +246,34 @@ TEST_F(gnet_threads, events_carry_the_id_and_a_handle_of_their_own)
         expect_equal(event, {"close", id, event[3], n = 2})
         expect(gnet.close(event[3]) and gnet.send(event[3], 100)))");
     EXPECT_EQ(peer.receive_until_closed(), packet(0));
+}
+
+TEST_F(gnet_threads, a_close_after_a_failed_connect_follows_its_error_and_one_during_a_connect_is_alone)
+{
+    lua_register(client.state(), "wait_for_failure",
+                 [](lua_State* L)
+                 {
+                     clib::session* const session = bind::to_object<clib::session>(L, 1).value();
+                     lua_pushboolean(L, test::eventually([&] { return !session->is_open(); }));
+                     return 1;
+                 });
+    const test::reserved_port refusing;
+    const test::stalling_port stalling;
+    client.run("refusing, stalling = " + refusing.port() + ", " + stalling.port() + R"(
+        local failed = gnet.async_connect("127.0.0.1", refusing)
+        expect(wait_for_failure(failed)) -- with no frame between the failure and the close
+        gnet.close(failed)
+        local function closed() return heard[#heard] and heard[#heard][1] == "close" end
+        wait_until(closed)
+        local id, events = failed:get_id(), heard
+        heard = {}
+        expect_equal(events, {{"error", id, events[1][3], 4, n = 3}, {"close", id, events[#events][3], n = 2}})
+
+        local stalled = gnet.async_connect("127.0.0.1", stalling)
+        gnet.close(stalled)
+        wait_until(closed)
+        wait_frames(3)
+        expect_equal(heard, {{"close", stalled:get_id(), heard[1][3], n = 2}}))");
 }
 
 TEST_F(gnet_threads, wrong_arguments_raise)

@@ -165,6 +165,33 @@ TEST_F(socket_updates_threads, the_last_operation_on_a_path_wins)
     EXPECT_FALSE(client.roots().has_stored("gone"));
 }
 
+TEST_F(socket_updates_threads, no_report_names_an_operation_while_an_earlier_one_is_still_to_come)
+{
+    server.history({{1, "a"}, {2, "b"}}).serve("a", "A").serve("b", "B");
+    std::promise<void> resume_worker = hold_the_worker();
+    client.run(R"(
+        connect(port)
+        gupdate.check_op(0, nil, "on_done", nil)
+        expect_equal(take_reports(1), {"  true 0 0 2"})
+    )");
+    EXPECT_TRUE(test::eventually(
+        [&]
+        {
+            client.step();
+            return server.requests().size() == 3; // both files wait behind the held worker
+        }));
+
+    // A later check lists "a" again, which the first one still waits for together with "b".
+    server.history({{1, "a"}, {2, "b"}, {3, "a"}});
+    client.run(R"(
+        gupdate.check_op(2, nil, nil, nil)
+        expect_equal(take_reports(1), {"  true 2 0 1"})
+    )");
+    resume_worker.set_value();
+    client.run(R"(expect_equal(take_reports(3), {"a true 1 1 2", "a true 1 1 1", "b true 3 2 2"}))");
+    EXPECT_THAT(server.requests(), ElementsAre("check 0", "a 0", "b 0", "check 3"));
+}
+
 TEST_F(socket_updates_threads, a_deletion_outlasts_the_write_of_a_dropped_download)
 {
     server.history({{1, "gone", operation::deletion}}).serve("gone", "back again").serve("next", "N");
