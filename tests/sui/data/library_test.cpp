@@ -150,6 +150,39 @@ TEST_F(library, painters_override_their_element)
     EXPECT_EQ(take_notes(), "record:begin painter:end");
 }
 
+TEST_F(library, passes_over_keys_that_are_no_field_numbers)
+{
+    // Each would otherwise reach field 0 or 1 of the painter's element reference, so that it names no element.
+    const std::string strays[]{
+        tagged::text("zzz"), tagged::boolean(false), tagged::boolean(true),          tagged::float32(0),
+        tagged::float64(0),  tagged::pointer(0),     tagged::int64((1LL << 32) | 1), tagged::uint64(1ULL << 32),
+        tagged::list({})};
+    std::vector<std::string> painters;
+    for (int index = 0; const std::string& stray : strays)
+    {
+        painters.push_back(tagged::uint8(static_cast<std::uint8_t>(kind::component)));
+        painters.push_back(tagged::map({{tagged::uint32(0), tagged::uint8(0)},
+                                        {tagged::uint32(1), tagged::uint16(1)},
+                                        {stray, tagged::uint8(255)},
+                                        {tagged::uint32(5), tagged::text("p" + std::to_string(index++))}}));
+    }
+    // A frame's painters are under key 25, which this one is not.
+    const std::string frame = tagged::map(
+        {{tagged::int64((1LL << 32) | 25), tagged::int32(0)}, {tagged::uint32(25), tagged::list(painters)}});
+    const ui::element panel = ui::element{kind::component, "panel"}.set(23, tagged::list({frame}));
+    files.ship(
+        "x.sui",
+        ui::library{.elements = {{kind::component, "small"}, ui::element{kind::component, "large"}.size(30, 40), panel}}
+            .bytes());
+    run(R"(panel = smanager.load_lib("x:panel")
+           sizes = {}
+           for index = 0, 8 do
+               local child = sbase.find(panel, "p" .. index)
+               sizes[#sizes + 1] = child:get_width() .. "x" .. child:get_height()
+           end)");
+    EXPECT_EQ(eval("table.concat(sizes, ' ')"), "30x40 30x40 30x40 30x40 30x40 30x40 30x40 30x40 30x40");
+}
+
 TEST_F(library, images_show_the_textures_that_came_before_them)
 {
     const ui::library pictures{.textures = {{"", 0}, {png(picture{2, 2, white}), 77}, {png(quadrants(8, 8))}},
