@@ -1,4 +1,5 @@
 #include "sui/data/sdata_manager.h"
+#include "support/client.h"
 #include "support/formats/bytes.h"
 #include "support/formats/ui_library.h"
 #include "support/ui_stage.h"
@@ -196,6 +197,30 @@ TEST_F(library, images_show_the_textures_that_came_before_them)
            end)");
     ASSERT_TRUE(step_until("image:get_res_width() == 4"));
     EXPECT_TRUE(same_picture(draw(), picture{160, 120, black}.fill(30, 0, 4, 4, green)));
+}
+
+TEST(library_stored_in_lower_case, shows_its_pictures_also_after_a_lost_context)
+{
+    // As HTTP stores them; one is decoded at once, the other when the lazy loading comes to it.
+    test::client client;
+    for (const auto& [file, colour] : {std::pair{"ui/eager.sui", red}, {"ui/lazy.sui", green}})
+        client.roots().store(
+            file,
+            ui::library{.textures = {{png({4, 4, colour})}}, .elements = {ui::image("img", 0, 0, 0, 4, 4)}}.bytes());
+    client.run(R"(
+        smanager.set_stexture_enable_lazy(false, 2)
+        local eager = smanager.load_lib("ui/Eager:img")
+        smanager.set_stexture_enable_lazy(true, 2)
+        lazy = smanager.load_lib("ui/Lazy:img")
+        lazy:set_position(10, 0)
+        eager:show()
+        lazy:show()
+        wait_frames(2))");
+    const picture expected = picture{320, 240, black}.fill(0, 0, 4, 4, red).fill(10, 0, 4, 4, green);
+    EXPECT_TRUE(same_picture(client.draw(), expected)) << "at first";
+    client.lose_context();
+    client.step(10);
+    EXPECT_TRUE(same_picture(client.draw(), expected)) << "after the lost context";
 }
 
 TEST_F(library, cannot_make_building_endless)
