@@ -71,13 +71,14 @@ public:
         return *this;
     }
 
-    /// A data member that scripts read and write by indexing.
+    /// A data member that scripts read and write by indexing. Reading one of no object raises an error; writing one
+    /// does nothing.
     template <auto Member>
     const class_declaration& field(const char* name) const
     {
         using value = std::remove_cvref_t<std::invoke_result_t<decltype(Member), T&>>;
         table_.add_field(name, &detail::wrapper<&read<Member, value>, detail::type_list<T&>>::call,
-                         &detail::wrapper<&write<Member, value>, detail::type_list<T&, value>>::call);
+                         &detail::wrapper<&write<Member, value>, detail::type_list<T*, value>>::call);
         return *this;
     }
 
@@ -103,9 +104,10 @@ private:
     }
 
     template <auto Member, class Value>
-    static void write(T& object, Value value)
+    static void write(T* object, Value value)
     {
-        object.*Member = value;
+        if (object)
+            object->*Member = value;
     }
 
     static int construct(lua_State* L)

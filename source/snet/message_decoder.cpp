@@ -4,12 +4,21 @@
 #include "clib/script/sio_lua.h"
 #include "snet/nstruct.h"
 
+#include <utility>
+
 namespace clib::snet
 {
 namespace
 {
 
 constexpr int slots_per_level = 3;
+
+/// A key that is no integer, or none that an index can be, names no field.
+const nparam* field_of_key(const nstruct& described, const sio_data& key)
+{
+    const std::optional<std::int64_t> index = key.get_integer();
+    return index && std::in_range<std::int32_t>(*index) ? described.find(static_cast<std::int32_t>(*index)) : nullptr;
+}
 
 /// `depth` is the number of containers that the value lies in.
 void push_data(const sio_data_buf& value, lua_State* L, const nparam& parameter, int depth);
@@ -32,7 +41,7 @@ void push_map(sdata_map_reader& fields, lua_State* L, const nparam& parameter, i
     const ref<nstruct> described = is_struct ? nstruct_manager::get_instance().find(parameter.type_name) : nullptr;
     for (sio_data_buf key, value; described && fields.next(key, value);)
     {
-        if (const nparam* const field = described->find(key.as<std::int32_t>()))
+        if (const nparam* const field = field_of_key(*described, key))
         {
             push_value(L, field->name);
             push_data(value, L, *field, depth + 1);

@@ -12,7 +12,8 @@ bool nrecord::unserial(sdata_map_reader* reader)
     {
         if (!reader->next(key, value))
             return false;
-        feild(key.as<std::uint32_t>(), value);
+        if (const std::optional<std::uint32_t> id = field_number(key))
+            feild(*id, value);
     }
     return !has_broken_list_;
 }

@@ -164,6 +164,20 @@ TEST(bind, a_handle_holds_one_reference_and_lets_go_once)
     EXPECT_EQ(zoo::living, 0);
 }
 
+TEST(bind, a_field_setter_without_an_object_does_nothing)
+{
+    expect_all({
+        {"local set = getmetatable(p)['.set'].x set(nil, 2) set(p, 3) return p.x", "3"},
+        {"getmetatable(p).__gc(p) p.x = 4 return select('#', getmetatable(p)['.set'].x(p, 5))", "0"},
+        {"return p.x", "error: Error in place_x_get (arg 1), expected 'zoo::place *' got 'nil'"},
+        {"p.x = {}", "error: Error in zoo::place::x (arg 2), expected 'float' got 'table'"},
+        {"getmetatable(p)['.set'].x(newproxy(), 1)",
+         "error: Error in place_x_set (arg 1), expected 'zoo::place *' got 'userdata (unknown type)'"},
+        {"getmetatable(p)['.set'].x(b, 1)",
+         "error: Error in place_x_set (arg 1), expected 'zoo::place *' got 'zoo::bird *'"},
+    });
+}
+
 TEST(bind, modules_open_again_on_a_new_state)
 {
     const test::lua_state lua{zoo::open};

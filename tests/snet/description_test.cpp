@@ -159,6 +159,46 @@ TEST(description, a_tagged_parameter_inherits_the_keys_it_lacks)
     EXPECT_EQ(second.index, 0);
 }
 
+TEST(description, passes_over_keys_that_are_no_field_numbers)
+{
+    // No structs, then the module "m" for the ids 10 to 20, with a key "z" that would otherwise read as its name.
+    const std::string by_hand = hex("60 60  6117 6101  c0 6112 6104  50 a1016d  a1017a a10165  6101 610a  6102 6114");
+    ASSERT_TRUE(modules.load_content(as_bytes(by_hand), false));
+    EXPECT_EQ(take_registered(), (description{.modules = {{"m", 10, 20}}}.binary()));
+
+    // Each would otherwise reach field 0 or 1 of every record: a name, a type name, a first id or a list.
+    const std::string strays[]{tagged::text("zzz"),        tagged::boolean(false), tagged::boolean(true),
+                               tagged::float32(0),         tagged::float64(0),     tagged::int64((1LL << 32) | 1),
+                               tagged::uint64(1ULL << 32), tagged::pointer(0),     tagged::bytes(""),
+                               tagged::list({}),           tagged::map({})};
+    const auto number = [](std::uint32_t id) { return tagged::uint32(id); };
+    const auto field = [](const char* name) {
+        return tagged::record({{0, tagged::text(name)}, {4, tagged::int32(1)}});
+    };
+    for (const std::string& stray : strays)
+    {
+        const std::string evil = tagged::list({field("evil")});
+        const std::string parameter =
+            tagged::map({{number(0), tagged::text("p")}, {stray, tagged::text("evil")}, {number(4), tagged::int32(1)}});
+        const std::string function = tagged::map({{number(0), tagged::list({parameter})},
+                                                  {number(2), tagged::text("f")},
+                                                  {number(3), tagged::int32(11)},
+                                                  {stray, evil}});
+        const std::string structure =
+            tagged::map({{number(0), tagged::list({field("x")})}, {number(2), tagged::text("s")}, {stray, evil}});
+        const std::string module = tagged::map({{number(0), tagged::text("m")},
+                                                {number(1), tagged::uint32(10)},
+                                                {number(2), tagged::uint32(20)},
+                                                {stray, tagged::text("evil")},
+                                                {number(3), tagged::list({function})}});
+        ASSERT_TRUE(modules.load_content(
+            as_bytes(tagged::list({structure}).substr(1) + tagged::list({module}).substr(1)), false));
+        EXPECT_EQ(take_registered(),
+                  (description{.structs = {{"s", {{"x"}}}}, .modules = {{"m", 10, 20, {{"f", 11, {{"p"}}}}}}}.binary()))
+            << testing::PrintToString(stray);
+    }
+}
+
 TEST(description, can_be_built_by_hand_and_saved_over_a_file)
 {
     const auto function = clib::make_ref<nfunction>();

@@ -1,5 +1,7 @@
 #include "clib/data/field_record.h"
 
+#include <utility>
+
 namespace clib
 {
 
@@ -30,11 +32,19 @@ void field_walk::accept_any()
         succeeded_ = true;
 }
 
+std::optional<std::uint32_t> field_number(const sio_data& key)
+{
+    const std::optional<std::int64_t> number = key.get_integer();
+    if (!number || !std::in_range<std::uint32_t>(*number))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*number);
+}
+
 const sio_data* find_field(const sdata_map& map, std::uint32_t id)
 {
     for (const auto& [key, value] : map)
     {
-        if (key.get_type() < SIO_STRING && key.as<std::uint32_t>() == id)
+        if (field_number(key) == id)
             return &value;
     }
     return nullptr;
@@ -52,7 +62,10 @@ bool field_record::unserialize(sdata_map_reader* reader)
     if (!reader)
         return false;
     for (sio_data_buf key, value; reader->next(key, value);)
-        feild(key.as<std::uint32_t>(), value);
+    {
+        if (const std::optional<std::uint32_t> id = field_number(key))
+            feild(*id, value);
+    }
     return true;
 }
 

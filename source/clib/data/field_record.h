@@ -66,6 +66,10 @@ private:
     bool succeeded_ = false;
 };
 
+/// The field that a key names: a key of an integer kind names the field of its number; any other key, and a number
+/// that no field can have, names none, so a file may carry such keys without their reaching a field.
+std::optional<std::uint32_t> field_number(const sio_data& key);
+
 /// The value under a field number, whichever integer tag its key has.
 const sio_data* find_field(const sdata_map& map, std::uint32_t id);
 

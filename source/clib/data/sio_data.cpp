@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace clib
 {
@@ -121,6 +122,33 @@ void sio_data::clear()
 {
     bits_ = 0;
     payload_.reset();
+}
+
+std::optional<std::int64_t> sio_data::get_integer() const
+{
+    switch (type_)
+    {
+    case SIO_CHAR:
+        return as<std::int8_t>();
+    case SIO_UCHAR:
+        return as<std::uint8_t>();
+    case SIO_SHORT:
+        return as<std::int16_t>();
+    case SIO_USHORT:
+        return as<std::uint16_t>();
+    case SIO_INT:
+        return as<std::int32_t>();
+    case SIO_UINT:
+        return as<std::uint32_t>();
+    case SIO_INT64:
+        return as<std::int64_t>();
+    case SIO_UINT64:
+        if (const auto number = as<std::uint64_t>(); std::in_range<std::int64_t>(number))
+            return static_cast<std::int64_t>(number);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 const char* sio_data::get_string() const

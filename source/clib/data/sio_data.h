@@ -6,6 +6,7 @@
 #include "clib/memory/refobject.h"
 
 #include <cstring>
+#include <optional>
 
 namespace clib
 {
@@ -89,6 +90,10 @@ public:
         std::memcpy(&value, &bits_, sizeof value);
         return value;
     }
+
+    /// The number of an integer kind, read at its own width and sign; none for every other kind (bool and the
+    /// floating-point kinds included), and for a 64-bit unsigned number beyond the signed range.
+    std::optional<std::int64_t> get_integer() const;
 
     /// A string's text up to its first zero byte; empty for every other kind.
     const char* get_string() const;

@@ -19,7 +19,7 @@ bool sdata_component_frame::unserialize(clib::sdata_map_reader& reader, sdata_li
     {
         if (!reader.next(key, value))
             return false;
-    } while (key.as<std::uint32_t>() != frame_painters_field);
+    } while (clib::field_number(key) != frame_painters_field);
 
     clib::sio_list_reader* list = value.get_list_reader();
     for (clib::sio_data_buf kind, fields; list && list->next(kind) && list->next(fields);)

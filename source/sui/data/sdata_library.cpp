@@ -39,13 +39,13 @@ sdata_library::~sdata_library() = default;
 
 bool sdata_library::init(std::string_view path)
 {
-    path_ = path;
-    const clib::string stored = clib::file_util::find_stored_name(path);
-    file_ = clib::file_util::file_content::load(stored);
+    // The textures are read from the file again later, so they need the name under which it was found.
+    path_ = clib::file_util::find_stored_name(path);
+    file_ = clib::file_util::file_content::load(path_);
     if (file_ && !has_library_header(file_.bytes()))
     {
         file_ = {};
-        clib::file_util::fremove(stored, false);
+        clib::file_util::fremove(path_, false);
     }
     if (!file_)
         return false;

@@ -58,7 +58,7 @@ private:
     bool read_section_length();
 
     clib::string name_;
-    clib::string path_;
+    clib::string path_; ///< the name under which the file was found
     clib::vector<clib::string> dependencies_;
     clib::vector<std::unique_ptr<sdata>> records_; ///< null where an element could not be read
     clib::vector<clib::ref<stexture>> textures_;   ///< null where one could not be made

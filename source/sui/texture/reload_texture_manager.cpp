@@ -50,8 +50,8 @@ void reload_texture_manager::clear_all_textures()
     {
         if (engine::texture* texture = engine::texture::find(pid))
             texture->unload();
-        else
-            font_resources_manager::get_instance().find_atlas(pid)->release_gl_data();
+        else if (font_texture* atlas = font_resources_manager::get_instance().find_atlas(pid))
+            atlas->release_gl_data();
     }
 }
 

@@ -167,6 +167,38 @@ TEST_F(gnet_threads, receives_each_value_by_its_own_tag)
     client.run("local call = hear(); expect(call[1] == 'on_many' and call.n == 3000 and call[3001])");
 }
 
+TEST_F(gnet_threads, keys_that_are_no_numbers_name_nothing)
+{
+    const auto number = [](std::uint32_t id) { return tagged::uint32(id); };
+    const std::string stray = tagged::text("zzz");
+    // The struct's one field has index 0, where a key that is no number would otherwise land.
+    const std::string zero =
+        tagged::record({{0, tagged::list({tagged::record({{0, tagged::text("a")}})})}, {2, tagged::text("zero")}});
+    const std::string holding_zero =
+        tagged::record({{0, tagged::text("v")}, {1, tagged::text("zero")}, {2, tagged::int32(224)}});
+    const std::string functions = tagged::list({
+        tagged::record({{2, tagged::text("f")}, {3, tagged::int32(300)}}),
+        tagged::record({{0, tagged::list({holding_zero})}, {2, tagged::text("g")}, {3, tagged::int32(301)}}),
+    });
+    const std::string module = tagged::map({{number(0), tagged::text("net.game")},
+                                            {stray, tagged::text("evil")},
+                                            {number(1), tagged::uint32(300)},
+                                            {number(2), tagged::uint32(399)},
+                                            {number(3), functions}});
+    client.roots().ship("stray.des", tagged::list({zero}).substr(1) + tagged::list({module}).substr(1));
+    const test::peer peer = connect();
+    client.run(R"(
+        expect(gnet.load_des("stray.des", false))
+        evil = {f = function() heard[#heard + 1] = {"evil.f"} end})");
+    peer.send(packet(300));
+    peer.send(packet(301, tagged::map({{stray, tagged::int32(5)}})));
+    peer.send(packet(301, tagged::map({{tagged::int32(0), tagged::int32(5)}})));
+    client.run(R"(
+        expect_equal(hear(), {"f", n = 0})
+        expect_equal(hear(), {"g", n = 1, {}})
+        expect_equal(hear(), {"g", n = 1, {a = 5}}))");
+}
+
 TEST_F(gnet_threads, nesting_ends_at_200_levels_both_ways)
 {
     const test::peer peer = connect();

@@ -1,3 +1,4 @@
+#include "clib/data/field_record.h"
 #include "clib/data/sio_buffers.h"
 #include "clib/data/sio_streaming.h"
 #include "clib/io/file_stream.h"
@@ -172,6 +173,33 @@ TEST(sio_containers, typed_reads_take_low_bytes_without_converting)
     list.wite(7, 3);
     EXPECT_EQ(encode(&list), tagged::list({tagged::int32(1), tagged::int32(2), tagged::int32(3)}));
     EXPECT_FALSE(list.read(3, narrow));
+}
+
+TEST(sio_containers, only_integer_keys_name_fields)
+{
+    const std::pair<std::string, std::optional<std::uint32_t>> keys[]{
+        {tagged::int8(-1), std::nullopt},
+        {tagged::uint8(255), 255},
+        {tagged::int16(-2), std::nullopt},
+        {tagged::uint16(65534), 65534},
+        {tagged::int32(7), 7},
+        {tagged::uint32(4294967295), 4294967295},
+        {tagged::int64(1LL << 32), std::nullopt},
+        {tagged::uint64(9), 9},
+        {tagged::boolean(true), std::nullopt},
+        {tagged::float32(0), std::nullopt},
+        {tagged::float64(1), std::nullopt},
+        {tagged::pointer(1), std::nullopt},
+        {tagged::text("1"), std::nullopt},
+        {tagged::list({}), std::nullopt},
+    };
+    for (const auto& [key, field] : keys)
+    {
+        EXPECT_EQ(field_number(*decode(key)), field) << testing::PrintToString(key);
+        const std::optional<sio_data> map = decode(tagged::map({{key, tagged::text("found")}}));
+        const sio_data* found = find_field(*map->get_map(), field.value_or(0));
+        EXPECT_EQ(found ? found->get_string() : std::string_view{}, field ? "found" : "");
+    }
 }
 
 TEST(sio_containers, an_slist_holds_its_objects_until_disposed)

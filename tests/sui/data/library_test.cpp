@@ -1,4 +1,5 @@
 #include "sui/data/sdata_manager.h"
+#include "support/client.h"
 #include "support/formats/bytes.h"
 #include "support/formats/ui_library.h"
 #include "support/ui_stage.h"
@@ -150,6 +151,39 @@ TEST_F(library, painters_override_their_element)
     EXPECT_EQ(take_notes(), "record:begin painter:end");
 }
 
+TEST_F(library, passes_over_keys_that_are_no_field_numbers)
+{
+    // Each would otherwise reach field 0 or 1 of the painter's element reference, so that it names no element.
+    const std::string strays[]{
+        tagged::text("zzz"), tagged::boolean(false), tagged::boolean(true),          tagged::float32(0),
+        tagged::float64(0),  tagged::pointer(0),     tagged::int64((1LL << 32) | 1), tagged::uint64(1ULL << 32),
+        tagged::list({})};
+    std::vector<std::string> painters;
+    for (int index = 0; const std::string& stray : strays)
+    {
+        painters.push_back(tagged::uint8(static_cast<std::uint8_t>(kind::component)));
+        painters.push_back(tagged::map({{tagged::uint32(0), tagged::uint8(0)},
+                                        {tagged::uint32(1), tagged::uint16(1)},
+                                        {stray, tagged::uint8(255)},
+                                        {tagged::uint32(5), tagged::text("p" + std::to_string(index++))}}));
+    }
+    // A frame's painters are under key 25, which this one is not.
+    const std::string frame = tagged::map(
+        {{tagged::int64((1LL << 32) | 25), tagged::int32(0)}, {tagged::uint32(25), tagged::list(painters)}});
+    const ui::element panel = ui::element{kind::component, "panel"}.set(23, tagged::list({frame}));
+    files.ship(
+        "x.sui",
+        ui::library{.elements = {{kind::component, "small"}, ui::element{kind::component, "large"}.size(30, 40), panel}}
+            .bytes());
+    run(R"(panel = smanager.load_lib("x:panel")
+           sizes = {}
+           for index = 0, 8 do
+               local child = sbase.find(panel, "p" .. index)
+               sizes[#sizes + 1] = child:get_width() .. "x" .. child:get_height()
+           end)");
+    EXPECT_EQ(eval("table.concat(sizes, ' ')"), "30x40 30x40 30x40 30x40 30x40 30x40 30x40 30x40 30x40");
+}
+
 TEST_F(library, images_show_the_textures_that_came_before_them)
 {
     const ui::library pictures{.textures = {{"", 0}, {png(picture{2, 2, white}), 77}, {png(quadrants(8, 8))}},
@@ -163,6 +197,30 @@ TEST_F(library, images_show_the_textures_that_came_before_them)
            end)");
     ASSERT_TRUE(step_until("image:get_res_width() == 4"));
     EXPECT_TRUE(same_picture(draw(), picture{160, 120, black}.fill(30, 0, 4, 4, green)));
+}
+
+TEST(library_stored_in_lower_case, shows_its_pictures_also_after_a_lost_context)
+{
+    // As HTTP stores them; one is decoded at once, the other when the lazy loading comes to it.
+    test::client client;
+    for (const auto& [file, colour] : {std::pair{"ui/eager.sui", red}, {"ui/lazy.sui", green}})
+        client.roots().store(
+            file,
+            ui::library{.textures = {{png({4, 4, colour})}}, .elements = {ui::image("img", 0, 0, 0, 4, 4)}}.bytes());
+    client.run(R"(
+        smanager.set_stexture_enable_lazy(false, 2)
+        local eager = smanager.load_lib("ui/Eager:img")
+        smanager.set_stexture_enable_lazy(true, 2)
+        lazy = smanager.load_lib("ui/Lazy:img")
+        lazy:set_position(10, 0)
+        eager:show()
+        lazy:show()
+        wait_frames(2))");
+    const picture expected = picture{320, 240, black}.fill(0, 0, 4, 4, red).fill(10, 0, 4, 4, green);
+    EXPECT_TRUE(same_picture(client.draw(), expected)) << "at first";
+    client.lose_context();
+    client.step(10);
+    EXPECT_TRUE(same_picture(client.draw(), expected)) << "after the lost context";
 }
 
 TEST_F(library, cannot_make_building_endless)
