@@ -99,6 +99,33 @@ void sync_folder(const string& folder)
     close(descriptor);
 }
 
+/// The folders that a new name for a file at a full path changes: its own, and when that has yet to be made, each one
+/// up to the first that is there already, whose new name is the folder below. Taken before the folders are made, and
+/// synced once the file has its name.
+class new_name
+{
+public:
+    explicit new_name(const string& path) : folder_{folder_of(path)}, existing_{folder_}
+    {
+        while (!is_directory(existing_) && folder_of(existing_) != existing_)
+            existing_ = folder_of(existing_);
+    }
+
+    void sync() const
+    {
+        for (string synced = folder_;; synced = folder_of(synced))
+        {
+            sync_folder(synced);
+            if (synced == existing_ || folder_of(synced) == synced)
+                return;
+        }
+    }
+
+private:
+    string folder_;
+    string existing_;
+};
+
 bool write_synced(const string& path, function_ref<bool(std::FILE*)> write)
 {
     const stdio_file file = open_stdio(path.c_str(), "wb");
@@ -176,8 +203,12 @@ bool fremove(std::string_view path, bool raw)
 bool frename(std::string_view from, std::string_view to)
 {
     const string source = get_write_path(from);
+    const string target = get_write_path(to);
+    const new_name name{target};
     const bool renamed = file_cache_manager::_fsize(source) != absent && mkfiledir(to, false) &&
-                         std::rename(source.c_str(), get_write_path(to).c_str()) == 0;
+                         std::rename(source.c_str(), target.c_str()) == 0;
+    if (renamed)
+        name.sync();
     clear_cache(from, false);
     clear_cache(to, false);
     return renamed;
@@ -206,11 +237,7 @@ bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::F
     if (target.empty())
         return false;
 
-    // A folder made for the file is a new name in its own folder, and so on up to one that is there already.
-    const string folder = folder_of(target);
-    string existing = folder;
-    while (!is_directory(existing) && folder_of(existing) != existing)
-        existing = folder_of(existing);
+    const new_name name{target};
     if (!mkfiledir(target, true))
         return false;
 
@@ -218,18 +245,9 @@ bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::F
     const write_turn turn{target};
     const bool replaced = write_synced(temporary, write) && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (replaced)
-    {
-        for (string synced = folder;; synced = folder_of(synced))
-        {
-            sync_folder(synced);
-            if (synced == existing || folder_of(synced) == synced)
-                break;
-        }
-    }
+        name.sync();
     else
-    {
         unlink(temporary.c_str());
-    }
     clear_cache(target, true);
     return replaced;
 }

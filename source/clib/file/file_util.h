@@ -75,7 +75,8 @@ bool remove_folder(std::string_view directory, bool recursive);
 /// Removes a full path, or a name from the write root.
 bool fremove(std::string_view path, bool raw);
 
-/// Within the write root, by logical names. A failure leaves the target as it was.
+/// Within the write root, by logical names. A failure leaves the target as it was; after a rename the target's folder
+/// is synced, as after a replacement.
 bool frename(std::string_view from, std::string_view to);
 bool fmove(std::string_view from, std::string_view to);
 

@@ -121,13 +121,17 @@ TEST_F(files, a_replacement_is_synced_before_its_rename_and_its_folders_after)
     const test::sync_log log;
     EXPECT_TRUE(replace_file("a", false, as_bytes("first")));
     EXPECT_TRUE(replace_file("a", false, as_bytes("second")));
+    EXPECT_TRUE(frename("a", "b"));
 
     const std::string root = std::filesystem::canonical(roots_.path()).string();
-    const std::string folder = root + "/Documents/0cc175b9c0f1b6a8";
+    const std::string documents = root + "/Documents";
+    const std::string folder = documents + "/0cc175b9c0f1b6a8";
     const std::string file = folder + "/31c399e269772661";
     const std::string replaced[]{"sync " + file + ".tmp", "rename " + file + ".tmp " + file, "sync " + folder};
-    EXPECT_THAT(log.events(), ElementsAre(replaced[0], replaced[1], replaced[2], "sync " + root + "/Documents",
-                                          "sync " + root, replaced[0], replaced[1], replaced[2]));
+    const std::string renamed = documents + "/92eb5ffee6ae2fec/3ad71c777531578f";
+    EXPECT_THAT(log.events(), ElementsAre(replaced[0], replaced[1], replaced[2], "sync " + documents, "sync " + root,
+                                          replaced[0], replaced[1], replaced[2], "rename " + file + " " + renamed,
+                                          "sync " + documents + "/92eb5ffee6ae2fec", "sync " + documents));
 }
 
 TEST_F(files, copying_and_renaming_never_lose_the_target)
