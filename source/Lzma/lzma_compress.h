@@ -8,7 +8,8 @@
 class LzmaCompress
 {
 public:
-    /// A null or short argument, a file that can't be opened, or a header that can't be decoded by.
+    /// A null or short argument, a file that can't be opened, a size beyond what may be unpacked, or a header whose
+    /// properties no decoder takes.
     static constexpr int refused = -1;
     static constexpr int out_of_memory = -2;
 

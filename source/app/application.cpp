@@ -15,6 +15,7 @@
 #include "clib/file/file_content.h"
 #include "clib/file/file_db_manager.h"
 #include "clib/file/file_header.h"
+#include "clib/file/file_util.h"
 #include "clib/log/log.h"
 #include "clib/math/saturate.h"
 #include "clib/memory/memory_manager.h"
@@ -126,6 +127,7 @@ void application::init_path_system()
     clib::file_util::set_temp_path((base + "tmp/").c_str());
     clib::file_util::set_write_path((base + "Documents/").c_str());
     clib::file_util::set_read_path(jni_get_rom_data_path().c_str());
+    clib::file_util::remove_unfinished_replacements(); // nothing is written yet, so what is there is a killed run's
 
     clib::log::start_debug_file(false);
 }

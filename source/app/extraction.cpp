@@ -3,6 +3,7 @@
 #include "app/jni_bridge.h"
 #include "clib/file/file_cache.h"
 #include "clib/file/file_db_manager.h"
+#include "clib/file/file_util.h"
 #include "clib/io/stdio_file.h"
 #include "clib/log/log.h"
 #include "platform/assets.h"
@@ -24,9 +25,26 @@ constexpr float most_before_the_end = 0.9999f;
 /// The resource pack travels under a picture's name, which packagers leave uncompressed.
 constexpr std::string_view packaged_pack_name = "d.jpg";
 
+/// What an asset is copied to before it takes its name. Assets may have any name, so this is not the write root's.
+constexpr std::string_view partial_suffix = ".extracting";
+
 std::vector<std::string> asset_file_list_cache;
 std::int64_t asset_file_size = 0;
 std::jthread extraction_thread;
+
+std::string extracted_path(const std::string& name)
+{
+    return jni_get_rom_data_path() +
+           std::string{name == packaged_pack_name ? clib::file_db_manager::resource_pack_name : name};
+}
+
+/// A run that was killed while it copied left a partial file, which would stay until the same asset is copied again.
+/// Only the names that this extraction copies are looked for, since a game may ship any other.
+void remove_partial_files()
+{
+    for (const std::string& name : asset_file_list_cache)
+        std::remove((extracted_path(name) + std::string{partial_suffix}).c_str());
+}
 
 /// Leaves the GL thread time for the loading screen.
 void pause_briefly()
@@ -44,8 +62,7 @@ public:
         bool complete = true;
         for (const std::string& name : std::exchange(asset_file_list_cache, {}))
         {
-            std::string path = jni_get_rom_data_path();
-            path += name == packaged_pack_name ? clib::file_db_manager::resource_pack_name : name;
+            const std::string path = extracted_path(name);
             const bool copied = jni_read_file_from_assets(name, path);
             if (stop_.stop_requested())
                 return;
@@ -55,7 +72,9 @@ public:
             pause_briefly();
         }
 
-        if (complete && !clib::open_stdio(jni_get_version_file_path().c_str(), "wb"))
+        // Each asset and its folder are synced by now, so that a power cut cannot leave the version file beside an
+        // asset that is short.
+        if (complete && !write_version_file())
             clib::log::print_error("cannot write the version file %s", jni_get_version_file_path().c_str());
         clib::file_cache_manager::get_instance().clear_all();
         progress_(1);
@@ -66,16 +85,14 @@ private:
     bool jni_read_file_from_assets(const std::string& name, const std::string& path)
     {
         std::optional<platform::asset> asset = platform::asset_manager::get_instance().open(name);
-        if (!asset)
-            return false;
+        return asset && clib::file_util::replace_file_with(
+                            path, true, [&](std::FILE* file) { return copy(*asset, file); }, partial_suffix);
+    }
 
-        clib::file_util::mkfiledir(path, true);
-        const std::string partial_path = path + ".extracting";
-        const clib::stdio_file file = clib::open_stdio(partial_path.c_str(), "wb");
-        if (file && copy(*asset, file.get()) && std::rename(partial_path.c_str(), path.c_str()) == 0)
-            return true;
-        std::remove(partial_path.c_str());
-        return false;
+    static bool write_version_file()
+    {
+        return clib::file_util::replace_file_with(
+            jni_get_version_file_path(), true, [](std::FILE*) { return true; }, partial_suffix);
     }
 
     bool copy(platform::asset& asset, std::FILE* file)
@@ -85,7 +102,7 @@ private:
         {
             const std::optional<std::size_t> count = asset.read(chunk);
             if (count == 0u)
-                return std::fflush(file) == 0;
+                return true;
             if (!count || std::fwrite(chunk.data(), 1, *count, file) != *count)
                 return false;
             count_bytes(*count);
@@ -127,10 +144,13 @@ bool jni_is_onzip_all_asset_file()
 
 void jni_onzip_all_asset_file(progress_function progress)
 {
-    if (progress)
-        extraction_thread = std::jthread{[progress](std::stop_token stop) {
-            extraction{std::move(stop), progress}.do_onzip_file();
-        }};
+    if (!progress)
+        return;
+    stop_extraction();
+    remove_partial_files();
+    extraction_thread = std::jthread{[progress](std::stop_token stop) {
+        extraction{std::move(stop), progress}.do_onzip_file();
+    }};
 }
 
 void stop_extraction()

@@ -13,7 +13,7 @@ namespace
 {
 
 constexpr int first_message_argument = 3; // after the session and the id
-constexpr auto message_form = clib::message_form::form_1;
+constexpr auto message_form = clib::message_form::plain;
 
 bool raise_event(std::string_view name, clib::session* peer, auto... details)
 {

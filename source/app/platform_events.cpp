@@ -45,12 +45,12 @@ void run_platform_events()
 
 bool script_common_call_func(std::string_view name, int value)
 {
-    return clib::call_by_name(name, clib::message_form::form_2, value).taken;
+    return clib::call_by_name(name, clib::message_form::error_fed_not_exits_spaced, value).taken;
 }
 
 bool script_common_call_func(std::string_view name, const char* text)
 {
-    return clib::call_by_name(name, clib::message_form::form_2, text).taken;
+    return clib::call_by_name(name, clib::message_form::error_fed_not_exits_spaced, text).taken;
 }
 
 } // namespace app

@@ -13,7 +13,7 @@ void script_timer::set_script_fun(std::string_view name)
 
 bool script_timer::_run()
 {
-    return clib::call_by_name(function_, clib::message_form::form_8, get_pid()).succeeded;
+    return clib::call_by_name(function_, clib::message_form::lines_fed, get_pid()).succeeded;
 }
 
 void script_timer::_complete()

@@ -19,7 +19,7 @@ bool raise_event(http_request& request, std::string_view name, function_ref<void
         fill(table);
         table.set("extend", request.get_extend()).set("request", [&](lua_State* L) { bind::push(L, &request); });
     };
-    return call_by_name(name, message_form::form_9, event).succeeded;
+    return call_by_name(name, message_form::one_line, event).succeeded;
 }
 
 } // namespace

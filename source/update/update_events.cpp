@@ -15,7 +15,7 @@ download_adapter* map_adapter = nullptr;
 
 bool raise_event(std::string_view name, const auto&... arguments)
 {
-    return clib::call_by_name(name, clib::message_form::form_7, arguments...).taken;
+    return clib::call_by_name(name, clib::message_form::lines_fed_not_exits_quiet, arguments...).taken;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ bool raise_event(const update_file& file, std::string_view name, const char* typ
         event.set("id", file.get_id()).set("fsize", file.get_size()).set("cur", file.sent);
         event.set("state", file.state).set("type", type);
     };
-    return clib::call_by_name(name, clib::message_form::form_5, fill).succeeded;
+    return clib::call_by_name(name, clib::message_form::call_spaced, fill).succeeded;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/jni_bridge.h"
 #include "app/modules/modules.h"
+#include "app/natives/natives.h"
 #include "app/platform_events.h"
 #include "app/services/web_view.h"
 #include "clib/file/roots.h"
@@ -15,21 +16,33 @@
 
 #include <gtest/gtest.h>
 
-extern "C"
-{
-    void Java_com_morvane_fenra_Engine_nativeInit(JNIEnv*, jclass, jstring, jstring, jstring);
-    void Java_com_morvane_fenra_Engine_nativePhotoResule(JNIEnv*, jclass, jint);
-    void Java_com_morvane_fenra_Device_nativeSetExternalPaths(JNIEnv*, jclass, jstring, jstring);
-    void Java_com_morvane_fenra_WebViewManager_nativeOnPageStart(JNIEnv*, jclass, jint, jstring);
-    void Java_com_morvane_fenra_WebViewManager_nativeOnPageFinished(JNIEnv*, jclass, jint, jstring);
-    void Java_com_morvane_fenra_Renderer_nativeInsertText(JNIEnv*, jclass, jstring);
-    void Java_com_morvane_fenra_Renderer_nativeDeleteBackward(JNIEnv*, jclass);
-    void Java_com_morvane_fenra_Renderer_nativeKeyboardShow(JNIEnv*, jclass, jint, jfloat);
-    void Java_com_morvane_fenra_Renderer_nativeKeyboardHide(JNIEnv*, jclass, jfloat);
-}
-
 namespace
 {
+
+template <class Type>
+constexpr std::string_view java_code = "";
+template <>
+constexpr std::string_view java_code<void> = "V";
+template <>
+constexpr std::string_view java_code<jboolean> = "Z";
+template <>
+constexpr std::string_view java_code<jint> = "I";
+template <>
+constexpr std::string_view java_code<jfloat> = "F";
+template <>
+constexpr std::string_view java_code<jdouble> = "D";
+template <>
+constexpr std::string_view java_code<jstring> = "Ljava/lang/String;";
+template <>
+constexpr std::string_view java_code<jobject> = "Ljava/lang/Object;";
+
+/// The signature under which the Java side must declare a static native of this type.
+template <class Result, class... Arguments>
+std::string java_signature(Result (*)(JNIEnv*, jclass, Arguments...))
+{
+    static_assert(!java_code<Result>.empty() && (!java_code<Arguments>.empty() && ...));
+    return "(" + (std::string{} + ... + std::string{java_code<Arguments>}) + ")" + std::string{java_code<Result>};
+}
 
 class natives : public testing::Test
 {
@@ -46,6 +59,62 @@ protected:
     desktop::java_vm vm{test::build_path("fenra.jar"), folder.path()};
     JNIEnv* java;
 };
+
+TEST_F(natives, agree_with_what_the_java_side_declares)
+{
+    const struct
+    {
+        const char* java_class;
+        const char* method;
+        std::string signature;
+    } declared[]{
+        {"Engine", "nativeInit", java_signature(Java_com_morvane_fenra_Engine_nativeInit)},
+        {"Engine", "nativeSetAssetSize", java_signature(Java_com_morvane_fenra_Engine_nativeSetAssetSize)},
+        {"Engine", "nativeAddAssetFile", java_signature(Java_com_morvane_fenra_Engine_nativeAddAssetFile)},
+        {"Engine", "nativeOnStop", java_signature(Java_com_morvane_fenra_Engine_nativeOnStop)},
+        {"Engine", "nativeOnStart", java_signature(Java_com_morvane_fenra_Engine_nativeOnStart)},
+        {"Engine", "nativePhotoResule", java_signature(Java_com_morvane_fenra_Engine_nativePhotoResule)},
+        {"Device", "nativeSetAssetRoot", java_signature(Java_com_morvane_fenra_Device_nativeSetAssetRoot)},
+        {"Device", "nativeSetExternalPaths", java_signature(Java_com_morvane_fenra_Device_nativeSetExternalPaths)},
+        {"Device", "nativeSetMacAddress", java_signature(Java_com_morvane_fenra_Device_nativeSetMacAddress)},
+        {"Device", "nativeSetDeviceInfo", java_signature(Java_com_morvane_fenra_Device_nativeSetDeviceInfo)},
+        {"Device", "nativeSetLocaleInfo", java_signature(Java_com_morvane_fenra_Device_nativeSetLocaleInfo)},
+        {"Renderer", "nativeInit", java_signature(Java_com_morvane_fenra_Renderer_nativeInit)},
+        {"Renderer", "nativeRender", java_signature(Java_com_morvane_fenra_Renderer_nativeRender)},
+        {"Renderer", "nativeGetAnimationInterval",
+         java_signature(Java_com_morvane_fenra_Renderer_nativeGetAnimationInterval)},
+        {"Renderer", "nativeOnPause", java_signature(Java_com_morvane_fenra_Renderer_nativeOnPause)},
+        {"Renderer", "nativeOnResume", java_signature(Java_com_morvane_fenra_Renderer_nativeOnResume)},
+        {"Renderer", "nativeOnDestroy", java_signature(Java_com_morvane_fenra_Renderer_nativeOnDestroy)},
+        {"Renderer", "nativeTouch", java_signature(Java_com_morvane_fenra_Renderer_nativeTouch)},
+        {"Renderer", "nativeBackKey", java_signature(Java_com_morvane_fenra_Renderer_nativeBackKey)},
+        {"Renderer", "nativeMenuKey", java_signature(Java_com_morvane_fenra_Renderer_nativeMenuKey)},
+        {"Renderer", "nativeInsertText", java_signature(Java_com_morvane_fenra_Renderer_nativeInsertText)},
+        {"Renderer", "nativeDeleteBackward", java_signature(Java_com_morvane_fenra_Renderer_nativeDeleteBackward)},
+        {"Renderer", "nativeKeyboardShow", java_signature(Java_com_morvane_fenra_Renderer_nativeKeyboardShow)},
+        {"Renderer", "nativeKeyboardHide", java_signature(Java_com_morvane_fenra_Renderer_nativeKeyboardHide)},
+        {"varnok/NetworkChangeReceiver", "nativeNetworkChange",
+         java_signature(Java_com_morvane_fenra_varnok_NetworkChangeReceiver_nativeNetworkChange)},
+        {"WebViewManager", "nativeOnPageStart",
+         java_signature(Java_com_morvane_fenra_WebViewManager_nativeOnPageStart)},
+        {"WebViewManager", "nativeOnPageFinished",
+         java_signature(Java_com_morvane_fenra_WebViewManager_nativeOnPageFinished)},
+        {"WebViewManager", "nativeOnReceivedError",
+         java_signature(Java_com_morvane_fenra_WebViewManager_nativeOnReceivedError)},
+        {"WebViewManager", "nativeOnScaleChange",
+         java_signature(Java_com_morvane_fenra_WebViewManager_nativeOnScaleChange)},
+    };
+    for (const auto& native : declared)
+    {
+        const std::string class_path = std::string{"com/morvane/fenra/"} + native.java_class;
+        const jclass found = java->FindClass(class_path.c_str());
+        ASSERT_TRUE(found) << class_path;
+        EXPECT_TRUE(java->GetStaticMethodID(found, native.method, native.signature.c_str()))
+            << class_path << "." << native.method << native.signature;
+        java->ExceptionClear();
+        java->DeleteLocalRef(found);
+    }
+}
 
 TEST_F(natives, external_storage_takes_the_write_and_temporary_roots)
 {

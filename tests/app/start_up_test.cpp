@@ -84,6 +84,28 @@ TEST(start_up_threads, scripts_run_during_extraction_and_quitting_gives_it_up)
     EXPECT_THAT(version_files(game), IsEmpty());
 }
 
+TEST(start_up_threads, what_a_killed_run_left_half_written_is_gone_at_the_next_start)
+{
+    game game;
+    game.write("platform/init.sd", game::run_the_test).write("a_huge", "").write("z/left.bin", "asset");
+    std::filesystem::resize_file(game.assets().path("a_huge"), 1'000'000'000);
+    game.store("saved", "whole");
+    const std::string saved = "Documents/" + hashed_name("saved");
+    const std::string downloaded = "Documents/" + hashed_name("downloaded");
+    for (const std::string& left : {std::string{"z/left.bin.extracting"}, saved + ".tmp", downloaded + ".tmp"})
+        game.data().write(left, std::string(100'000, 'h'));
+    game.data().write("z/other.extracting", "no asset's");
+    game.data().write("Documents/notes.tmp", "no replacement's");
+
+    game.play("wait_frames(2)"); // and the copy is given up long before it reaches "z/left.bin"
+
+    EXPECT_FALSE(game.data().has("z/left.bin.extracting") || game.data().has("z/left.bin"));
+    EXPECT_FALSE(game.data().has(saved + ".tmp") || game.data().has(downloaded + ".tmp"));
+    EXPECT_EQ(game.stored("saved"), "whole");
+    EXPECT_EQ(game.data().read("z/other.extracting"), "no asset's");
+    EXPECT_EQ(game.data().read("Documents/notes.tmp"), "no replacement's");
+}
+
 TEST(start_up, the_first_script_runs_before_the_scene_and_what_it_missed_is_found_later)
 {
     game game{300, 200};

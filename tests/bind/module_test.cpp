@@ -29,7 +29,7 @@ struct animal : clib::refobject
 
     int call_out()
     {
-        clib::call_by_name("on_call", clib::message_form::form_1);
+        clib::call_by_name("on_call", clib::message_form::plain);
         return living;
     }
 

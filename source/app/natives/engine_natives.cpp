@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/extraction.h"
 #include "app/jni_bridge.h"
+#include "app/natives/natives.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/java.h"

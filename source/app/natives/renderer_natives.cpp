@@ -1,6 +1,7 @@
 // The natives of the drawing surface: its context, its frames and its input. The Java side calls them on the GL thread.
 
 #include "app/app_delegate.h"
+#include "app/natives/natives.h"
 #include "engine/director/director.h"
 #include "engine/input/input_method.h"
 #include "engine/input/touch_dispatcher.h"

@@ -1,6 +1,7 @@
 // The natives through which the platform's services report. They run on Java threads, so each copies what it is given
 // and leaves the rest to the GL thread.
 
+#include "app/natives/natives.h"
 #include "app/platform_events.h"
 #include "app/services/picker.h"
 #include "app/services/reachability.h"
@@ -49,6 +50,6 @@ extern "C"
                             { sweb_view_manager::get_instance().on_load_failed(id, url, code, error); });
     }
 
-    JNIEXPORT void Java_com_morvane_fenra_WebViewManager_nativeOnScaleChange(JNIEnv*, jclass) {}
+    JNIEXPORT void Java_com_morvane_fenra_WebViewManager_nativeOnScaleChange(JNIEnv*, jclass, jint, jfloat, jfloat) {}
 
 } // extern "C"

@@ -9,7 +9,7 @@ namespace
 {
 
 constexpr const char* java_class = "com/morvane/fenra/pelmorad/NotifyManager";
-constexpr clib::message_form form = clib::message_form::form_2;
+constexpr clib::message_form form = clib::message_form::error_fed_not_exits_spaced;
 
 auto snotification_push_info(const notification_info& info)
 {

@@ -14,7 +14,7 @@ constexpr const char* open_signature = "(IILjava/lang/String;)Z";
 
 bool script_did_picker(std::string_view name, bool picked)
 {
-    return clib::call_by_name(name, clib::message_form::form_2, picked).taken;
+    return clib::call_by_name(name, clib::message_form::error_fed_not_exits_spaced, picked).taken;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace
 
 bool script_reachability_modify(std::string_view name, _reach_status status)
 {
-    return clib::call_by_name(name, clib::message_form::form_1, status).taken;
+    return clib::call_by_name(name, clib::message_form::plain, status).taken;
 }
 
 } // namespace

@@ -23,7 +23,7 @@ bool call_java(const char* name, const sweb_view& view)
 /// Every event is one table: the view's id, and what `fill` adds.
 void raise(std::string_view function, const sweb_view& view, clib::function_ref<void(clib::lua_table&)> fill)
 {
-    clib::call_by_name(function, clib::message_form::form_2,
+    clib::call_by_name(function, clib::message_form::error_fed_not_exits_spaced,
                        [&](clib::lua_table& event) { fill(event.set("id", view.get_pid())); });
 }
 

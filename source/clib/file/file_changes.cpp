@@ -4,10 +4,15 @@
 #include "clib/file/file_util.h"
 #include "clib/io/stdio_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace clib::file_util
 {
@@ -28,22 +33,114 @@ bool is_directory(const string& path)
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-/// Writers of one path share its temporary file, so they take turns. Never destroyed: settings are still saved while
-/// the process ends.
-std::mutex& writers_lock(std::string_view path)
+/// Writers of one path share its temporary file, so they take turns; writers of other paths never wait for each other.
+/// Never destroyed: settings are still saved while the process ends.
+class write_turn
 {
-    static auto& locks = *new std::array<std::mutex, 16>;
-    return locks[math::hash_value(path) % locks.size()];
+public:
+    /// Waits for the turn; with `wait` false, there is none unless the path is free.
+    explicit write_turn(string path, bool wait = true) : path_{std::move(path)}
+    {
+        std::unique_lock lock{state().mutex};
+        if (wait)
+            state().changed.wait(lock, [&] { return !state().busy.contains(path_); });
+        held_ = state().busy.insert(path_).second;
+    }
+
+    ~write_turn()
+    {
+        if (!held_)
+            return;
+        {
+            const std::scoped_lock lock{state().mutex};
+            state().busy.erase(path_);
+        }
+        state().changed.notify_all();
+    }
+
+    write_turn(const write_turn&) = delete;
+    write_turn& operator=(const write_turn&) = delete;
+
+    explicit operator bool() const { return held_; }
+
+private:
+    struct shared_state
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::set<string, std::less<>> busy;
+    };
+
+    static shared_state& state()
+    {
+        static auto& instance = *new shared_state;
+        return instance;
+    }
+
+    const string path_;
+    bool held_ = false;
+};
+
+/// The folder that holds a full path.
+string folder_of(const string& path)
+{
+    const std::size_t end = path.rfind('/');
+    return end == string::npos ? string{"."} : end == 0 ? string{"/"} : path.substr(0, end);
 }
 
-bool write_synced(const string& path, byte_span bytes)
+/// Makes the names in a folder survive a power cut, as far as its file system lets it: some kinds of external storage
+/// cannot sync a folder, and then there is nothing more to be done.
+void sync_folder(const string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+/// The folders that a new name for a file at a full path changes: its own, and when that has yet to be made, each one
+/// up to the first that is there already, whose new name is the folder below. Taken before the folders are made, and
+/// synced once the file has its name.
+class new_name
+{
+public:
+    explicit new_name(const string& path) : folder_{folder_of(path)}, existing_{folder_}
+    {
+        while (!is_directory(existing_) && folder_of(existing_) != existing_)
+            existing_ = folder_of(existing_);
+    }
+
+    void sync() const
+    {
+        for (string synced = folder_;; synced = folder_of(synced))
+        {
+            sync_folder(synced);
+            if (synced == existing_ || folder_of(synced) == synced)
+                return;
+        }
+    }
+
+private:
+    string folder_;
+    string existing_;
+};
+
+bool write_synced(const string& path, function_ref<bool(std::FILE*)> write)
 {
     const stdio_file file = open_stdio(path.c_str(), "wb");
     if (!file)
         return false;
     fchmod(fileno(file.get()), file_mode); // some kinds of external storage have no modes
-    return write_data(bytes, file.get()) == bytes.size() && std::fflush(file.get()) == 0 &&
-           fsync(fileno(file.get())) == 0;
+    return write(file.get()) && std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// Whether a name in a folder of the write root is one of the temporary files that `replace_file` makes there.
+bool is_hashed_half(std::string_view name)
+{
+    constexpr std::size_t half_digest = 16;
+    return name.size() == half_digest &&
+           std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
@@ -106,8 +203,12 @@ bool fremove(std::string_view path, bool raw)
 bool frename(std::string_view from, std::string_view to)
 {
     const string source = get_write_path(from);
+    const string target = get_write_path(to);
+    const new_name name{target};
     const bool renamed = file_cache_manager::_fsize(source) != absent && mkfiledir(to, false) &&
-                         std::rename(source.c_str(), get_write_path(to).c_str()) == 0;
+                         std::rename(source.c_str(), target.c_str()) == 0;
+    if (renamed)
+        name.sync();
     clear_cache(from, false);
     clear_cache(to, false);
     return renamed;
@@ -126,17 +227,54 @@ bool fcopy(std::string_view from, std::string_view to)
 
 bool replace_file(std::string_view path, bool raw, byte_span bytes)
 {
+    return replace_file_with(path, raw, [&](std::FILE* file) { return write_data(bytes, file) == bytes.size(); });
+}
+
+bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::FILE*)> write,
+                       std::string_view temporary_suffix)
+{
     const string target = full_path(path, raw);
-    if (target.empty() || !mkfiledir(target, true))
+    if (target.empty())
         return false;
 
-    const string temporary = target + ".tmp";
-    const std::scoped_lock turn{writers_lock(target)};
-    const bool replaced = write_synced(temporary, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!replaced)
+    const new_name name{target};
+    if (!mkfiledir(target, true))
+        return false;
+
+    const string temporary = target + string{temporary_suffix};
+    const write_turn turn{target};
+    const bool replaced = write_synced(temporary, write) && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (replaced)
+        name.sync();
+    else
         unlink(temporary.c_str());
     clear_cache(target, true);
     return replaced;
+}
+
+void remove_unfinished_replacements()
+{
+    const string root = get_write_path("");
+    list<string> folders;
+    if (root.empty() || !list_folder(root, folders, false))
+        return;
+
+    list<string> files;
+    for (const string& folder : folders)
+    {
+        if (is_hashed_half(std::string_view{folder}.substr(root.size())))
+            list_file(folder, files);
+    }
+    for (const string& file : files)
+    {
+        if (!file.ends_with(temporary_suffix))
+            continue;
+        const std::string_view target = std::string_view{file}.substr(0, file.size() - temporary_suffix.size());
+        if (!is_hashed_half(target.substr(target.rfind('/') + 1)))
+            continue;
+        if (const write_turn turn{string{target}, false}) // else a replacement is writing it
+            unlink(file.c_str());
+    }
 }
 
 std::size_t write_data(std::string_view path, byte_span bytes, bool raw)

@@ -7,6 +7,7 @@
 
 #include "clib/file/roots.h"
 #include "clib/io/bytes.h"
+#include "clib/memory/function_ref.h"
 
 #include <cstdio>
 
@@ -74,16 +75,31 @@ bool remove_folder(std::string_view directory, bool recursive);
 /// Removes a full path, or a name from the write root.
 bool fremove(std::string_view path, bool raw);
 
-/// Within the write root, by logical names. A failure leaves the target as it was.
+/// Within the write root, by logical names. A failure leaves the target as it was; after a rename the target's folder
+/// is synced, as after a replacement.
 bool frename(std::string_view from, std::string_view to);
 bool fmove(std::string_view from, std::string_view to);
 
 /// Copies a name of the write or read root to a name in the write root. A failure leaves the target as it was.
 bool fcopy(std::string_view from, std::string_view to);
 
-/// Puts `bytes` at a full path, or under a name in the write root, making its directories. They go to a file beside it
-/// (its path and ".tmp"), are synced, and take its place by a rename: a crash or a full disk leaves the old file whole.
+/// What a replacement writes to first, beside its target: the target's path and this.
+constexpr std::string_view temporary_suffix = ".tmp";
+
+/// Puts `bytes` at a full path, or under a name in the write root, making its directories. They go to a file beside it,
+/// are synced, and take its place by a rename, after which its folder is synced too, with any that had to be made: a
+/// crash, a kill, a full disk or a power cut leaves the old file whole or the new one in its place.
 bool replace_file(std::string_view path, bool raw, byte_span bytes);
+
+/// `replace_file` with what `write` puts into the new file, which it may leave unflushed; false from it fails the
+/// replacement. A writer outside the write root, which clears up after a kill by rules of its own, names its temporary
+/// files with a suffix of its own.
+bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::FILE*)> write,
+                       std::string_view temporary_suffix = file_util::temporary_suffix);
+
+/// Removes what replacements in the write root left behind when the process was killed while they wrote. A temporary
+/// file that a replacement is writing is left to it.
+void remove_unfinished_replacements();
 
 /// `replace_file` that gives the number of bytes written, 0 for a failure, and refuses to write none.
 std::size_t write_data(std::string_view path, byte_span bytes, bool raw);

@@ -8,7 +8,7 @@ namespace clib
 namespace
 {
 
-/// What follows the fixed words of each line of a report.
+/// What follows the fixed words of each line of a report, in the order of `message_form`.
 struct line_ends
 {
     const char* failed;
@@ -17,15 +17,15 @@ struct line_ends
 };
 
 constexpr line_ends forms[]{
-    {"", "", ""},           // form 1
-    {"", "\n", " "},        // form 2
-    {"", "", " "},          // form 3
-    {" ", "", " "},         // form 4
-    {" ", "", ""},          // form 5
-    {" ", "\n", " "},       // form 6
-    {" \n", "\n", nullptr}, // form 7
-    {" \n", "\n", " \n"},   // form 8
-    {"\n", nullptr, " \n"}, // form 9
+    {"", "", ""},           // plain
+    {"", "\n", " "},        // error_fed_not_exits_spaced
+    {"", "", " "},          // not_exits_spaced
+    {" ", "", " "},         // call_and_not_exits_spaced
+    {" ", "", ""},          // call_spaced
+    {" ", "\n", " "},       // call_and_not_exits_spaced_error_fed
+    {" \n", "\n", nullptr}, // lines_fed_not_exits_quiet
+    {" \n", "\n", " \n"},   // lines_fed
+    {"\n", nullptr, " \n"}, // one_line
 };
 
 void report_failure(const line_ends& ends, const char* name, const char* error)

@@ -9,18 +9,22 @@ namespace clib
 {
 
 /// How an event reports a failure to the log. The forms differ only in how their lines end, and tools that read the
-/// log know each event's; callback.cpp has the table.
+/// log know each event's. A failed call logs the call line ("... FUNCTION name error") and then the error line; a value
+/// that is no function logs the "not exits" line.
 enum class message_form
 {
-    form_1,
-    form_2,
-    form_3,
-    form_4,
-    form_5,
-    form_6,
-    form_7,
-    form_8,
-    form_9
+    plain,                               ///< no line ends in a blank or a line feed
+    error_fed_not_exits_spaced,          ///< the error line ends in a line feed, the "not exits" line in a blank
+    not_exits_spaced,                    ///< the "not exits" line ends in a blank
+    call_and_not_exits_spaced,           ///< the call line and the "not exits" line end in a blank
+    call_spaced,                         ///< the call line ends in a blank
+    call_and_not_exits_spaced_error_fed, ///< as `call_and_not_exits_spaced`, and the error line ends in a line feed
+    lines_fed_not_exits_quiet,           ///< the call line ends in a blank and a line feed, the error line in a line
+                                         ///< feed; a value that is no function is not logged
+    lines_fed,                           ///< as `lines_fed_not_exits_quiet`, and the "not exits" line ends in a blank
+                                         ///< and a line feed
+    one_line ///< the error follows the name on the call line, which ends in a line feed; the "not exits" line ends in
+             ///< a blank and a line feed
 };
 
 struct callback_result
@@ -50,7 +54,7 @@ callback_result call_by_name_with(std::string_view name, message_form form,
 /// Calls the function with `arguments`, which are whatever `push_value` takes. A missing function is silent; a value
 /// that is no function and an error in the function are logged. The function may change or free the stored name.
 ///
-///     call_by_name(name, message_form::form_1, [&](lua_table& event) { event.set("id", id).set("frame", frame); });
+///     call_by_name(name, message_form::plain, [&](lua_table& event) { event.set("id", id).set("frame", frame); });
 template <class... Arguments>
 callback_result call_by_name(std::string_view name, message_form form, const Arguments&... arguments)
 {

@@ -11,7 +11,7 @@ namespace
 
 bool raise_event(std::string_view name, const auto&... arguments)
 {
-    return clib::call_by_name(name, clib::message_form::form_2, arguments...).taken;
+    return clib::call_by_name(name, clib::message_form::error_fed_not_exits_spaced, arguments...).taken;
 }
 
 } // namespace

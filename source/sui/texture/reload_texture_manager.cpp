@@ -35,7 +35,7 @@ void rebuild(std::int32_t pid)
 
 bool script_process_reload_texture(std::string_view name, float progress)
 {
-    return clib::call_by_name(name, clib::message_form::form_4, progress).taken;
+    return clib::call_by_name(name, clib::message_form::call_and_not_exits_spaced, progress).taken;
 }
 
 reload_texture_manager& reload_texture_manager::get_instance()

@@ -37,7 +37,7 @@ bool script_touch_func(touch_list touches, const sbase* widget, std::string_view
 {
     const auto fill = [&](lua_table& event)
     { append_touches(event.set("type", type).set("id", id_of(widget)), touches); };
-    return clib::call_by_name(name, form_2, fill).taken;
+    return clib::call_by_name(name, error_fed_not_exits_spaced, fill).taken;
 }
 
 bool script_drag_func(const sbase& widget, const sbase* dragged, std::string_view name, const char* type,
@@ -86,62 +86,62 @@ bool script_touch_canel(touch_list touches, sbase* widget, std::string_view name
 
 bool script_drag_start(const sbase& widget, const sbase* dragged, std::string_view name)
 {
-    return script_drag_func(widget, dragged, name, "drag_start", form_4);
+    return script_drag_func(widget, dragged, name, "drag_start", call_and_not_exits_spaced);
 }
 
 bool script_drag_canel(const sbase& widget, const sbase* dragged, std::string_view name)
 {
-    return script_drag_func(widget, dragged, name, "drag_canel", form_3);
+    return script_drag_func(widget, dragged, name, "drag_canel", not_exits_spaced);
 }
 
 bool script_drag_out(const sbase& widget, const sbase* dragged, std::string_view name)
 {
-    return script_drag_func(widget, dragged, name, "drag_out", form_3);
+    return script_drag_func(widget, dragged, name, "drag_out", not_exits_spaced);
 }
 
 bool script_drag_end(const sbase& widget, const sbase* dragged, std::string_view name)
 {
-    return script_drag_func(widget, dragged, name, "drag_end", form_4);
+    return script_drag_func(widget, dragged, name, "drag_end", call_and_not_exits_spaced);
 }
 
 bool script_drag_enter(const sbase* dragged, touch_list touches, const sbase& widget, std::string_view name)
 {
-    return script_drag_func(widget, dragged, name, "drag_enter", form_3, touches);
+    return script_drag_func(widget, dragged, name, "drag_enter", not_exits_spaced, touches);
 }
 
 bool script_play_end(const sbase& widget, std::string_view name)
 {
     const auto fill = [&](lua_table& event) { event.set("type", "play_end").set("id", widget.get_pid()); };
-    return clib::call_by_name(name, form_3, fill).taken;
+    return clib::call_by_name(name, not_exits_spaced, fill).taken;
 }
 
 bool script_frame_change(std::int32_t frame, const sbase& widget, std::string_view name)
 {
     const auto fill = [&](lua_table& event) { event.set("id", widget.get_pid()).set("frame", frame); };
-    return clib::call_by_name(name, form_1, fill).taken;
+    return clib::call_by_name(name, plain, fill).taken;
 }
 
 bool script_execute(const sabstract& target, std::string_view name)
 {
-    return clib::call_by_name(name, form_1, target.get_pid()).taken;
+    return clib::call_by_name(name, plain, target.get_pid()).taken;
 }
 
 bool script_move_effect_end(const sbase& widget, std::string_view name)
 {
     const auto fill = [&](lua_table& event) { event.set("type", "move_effect_end").set("id", widget.get_pid()); };
-    return clib::call_by_name(name, form_1, fill).taken;
+    return clib::call_by_name(name, plain, fill).taken;
 }
 
 bool script_conveyed(const sbase& conveyor, std::string_view name)
 {
-    return clib::call_by_name(name, form_3, conveyor.get_pid()).taken;
+    return clib::call_by_name(name, not_exits_spaced, conveyor.get_pid()).taken;
 }
 
 bool script_textbox(const sbase& box, std::string_view name, const char* type, std::optional<std::string_view> text)
 {
     if (text)
-        return clib::call_by_name(name, form_4, box.get_pid(), type, *text).taken;
-    return clib::call_by_name(name, form_4, box.get_pid(), type).taken;
+        return clib::call_by_name(name, call_and_not_exits_spaced, box.get_pid(), type, *text).taken;
+    return clib::call_by_name(name, call_and_not_exits_spaced, box.get_pid(), type).taken;
 }
 
 bool script_textbox_keyboard_event(const sbase& box, std::string_view name, const char* type, std::int32_t target_y,
@@ -149,7 +149,7 @@ bool script_textbox_keyboard_event(const sbase& box, std::string_view name, cons
 {
     const auto fill = [&](lua_table& event)
     { event.set("id", box.get_pid()).set("type", type).set("tary", target_y).set("duration", duration); };
-    return clib::call_by_name(name, form_1, fill).taken;
+    return clib::call_by_name(name, plain, fill).taken;
 }
 
 bool script_read(sbase* widget, std::string_view name)
@@ -160,14 +160,14 @@ bool script_read(sbase* widget, std::string_view name)
             lua_pushnil(L);
     };
     const auto fill = [&](lua_table& event) { event.set("type", "read").set("handle", handle); };
-    return clib::call_by_name(name, form_5, fill).succeeded;
+    return clib::call_by_name(name, call_spaced, fill).succeeded;
 }
 
 bool script_process(std::string_view element, std::uint32_t total, std::uint32_t received, std::string_view name)
 {
     const auto fill = [&](lua_table& event)
     { event.set("type", "prpcess").set("name", element).set("allsize", total).set("cursize", received); };
-    return clib::call_by_name(name, form_5, fill).succeeded;
+    return clib::call_by_name(name, call_spaced, fill).succeeded;
 }
 
 void set_widget_pusher(widget_pusher pusher)

@@ -2,6 +2,7 @@
 #include "clib/file/file_content.h"
 #include "clib/file/mapped_file.h"
 #include "support/file_roots.h"
+#include "support/sync_log.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +114,24 @@ TEST_F(files, a_replaced_file_is_whole_for_old_and_new_readers)
     ASSERT_TRUE(mkdir_ex(get_write_path("big") + ".tmp", true)); // nothing can be written there now
     EXPECT_FALSE(replace_file("big", false, as_bytes("newer")));
     EXPECT_EQ(roots_.stored("big"), "new");
+}
+
+TEST_F(files, a_replacement_is_synced_before_its_rename_and_its_folders_after)
+{
+    const test::sync_log log;
+    EXPECT_TRUE(replace_file("a", false, as_bytes("first")));
+    EXPECT_TRUE(replace_file("a", false, as_bytes("second")));
+    EXPECT_TRUE(frename("a", "b"));
+
+    const std::string root = std::filesystem::canonical(roots_.path()).string();
+    const std::string documents = root + "/Documents";
+    const std::string folder = documents + "/0cc175b9c0f1b6a8";
+    const std::string file = folder + "/31c399e269772661";
+    const std::string replaced[]{"sync " + file + ".tmp", "rename " + file + ".tmp " + file, "sync " + folder};
+    const std::string renamed = documents + "/92eb5ffee6ae2fec/3ad71c777531578f";
+    EXPECT_THAT(log.events(), ElementsAre(replaced[0], replaced[1], replaced[2], "sync " + documents, "sync " + root,
+                                          replaced[0], replaced[1], replaced[2], "rename " + file + " " + renamed,
+                                          "sync " + documents + "/92eb5ffee6ae2fec", "sync " + documents));
 }
 
 TEST_F(files, copying_and_renaming_never_lose_the_target)

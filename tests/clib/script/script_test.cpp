@@ -142,7 +142,7 @@ TEST_F(script, hostile_globals_and_finalisers_abort_nothing)
 
     EXPECT_FALSE(engine.has_fun("absent") || engine.has_method("absent", "f"));
     for (const char* name : {"", "absent", "number.field", "math.absent.field", "math."})
-        EXPECT_FALSE(clib::call_by_name(name, message_form::form_1).succeeded) << name;
+        EXPECT_FALSE(clib::call_by_name(name, message_form::plain).succeeded) << name;
     EXPECT_EQ(log.take(), "");
 
     EXPECT_EQ(engine.call_func("absent", 0), LUA_ERRRUN);
@@ -151,12 +151,12 @@ TEST_F(script, hostile_globals_and_finalisers_abort_nothing)
 
 TEST_F(script, calls_that_nest_through_coroutines_end_before_the_native_stack_does)
 {
-    define("raise_again", [](lua_State*) { return clib::call_by_name("dive", message_form::form_1), 0; });
+    define("raise_again", [](lua_State*) { return clib::call_by_name("dive", message_form::plain), 0; });
     lua.run(R"(
         local function sink(levels) string.gsub("x", ".", levels == 0 and raise_again or function() sink(levels - 1) end) end
         function dive() coroutine.wrap(sink)(90) end
     )");
-    EXPECT_TRUE(clib::call_by_name("dive", message_form::form_1).succeeded);
+    EXPECT_TRUE(clib::call_by_name("dive", message_form::plain).succeeded);
 }
 
 TEST_F(script, events_carry_their_arguments_and_only_true_takes_them)
@@ -168,9 +168,10 @@ TEST_F(script, events_carry_their_arguments_and_only_true_takes_them)
         table.set(1, [](clib::lua_table& touch) { touch.set("cur_x", 1.5f); });
     };
 
-    EXPECT_TRUE(clib::call_by_name("ui.main.on", message_form::form_2, event, true).taken);
+    EXPECT_TRUE(clib::call_by_name("ui.main.on", message_form::error_fed_not_exits_spaced, event, true).taken);
     EXPECT_EQ(lua.eval("seen.type, seen.name, seen[1].cur_x"), "begin,nil,1.5");
-    const clib::callback_result truthy = clib::call_by_name("ui.main.on", message_form::form_2, event, "true");
+    const clib::callback_result truthy =
+        clib::call_by_name("ui.main.on", message_form::error_fed_not_exits_spaced, event, "true");
     EXPECT_TRUE(truthy.succeeded && !truthy.taken);
 }
 

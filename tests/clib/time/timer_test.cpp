@@ -5,12 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 
 class timers : public testing::Test
 {
 protected:
+    /// The manager outlives the fixture, so whatever a test leaves running is stopped before the functions that write
+    /// into the fixture could fire again.
+    void TearDown() override
+    {
+        for (clib::timer* left : std::set{alive_})
+            left->stop();
+        step();
+    }
+
     /// A started timer that notes `name` at each firing and "." at its end. Without an interval it fires every step.
     clib::ref<clib::timer> start(char name, int times, const std::function<void(clib::timer*)>& then = {},
                                  int interval = 0)
@@ -22,8 +33,9 @@ protected:
                 then(self);
             return true;
         };
-        auto made =
-            manager.create(interval, times, nullptr, on_run, [this](clib::timer*) { return events += '.', true; });
+        const auto on_end = [this](clib::timer*) { return events += '.', true; };
+        clib::ref<clib::timer> made = clib::make_ref<noted_timer>(alive_, interval, times, on_run, on_end);
+        manager.insert(made.get());
         made->start();
         return made;
     }
@@ -37,6 +49,22 @@ protected:
 
     clib::timer_manager_ex& manager = clib::timer_manager_ex::get_instance();
     std::string events;
+
+private:
+    /// A timer that the fixture knows of for as long as it lives.
+    struct noted_timer : clib::timer
+    {
+        noted_timer(std::set<clib::timer*>& alive, std::uint32_t interval, int times, function on_run, function on_end)
+            : timer(interval, times, nullptr, std::move(on_run), std::move(on_end)), alive_(alive)
+        {
+            alive_.insert(this);
+        }
+        ~noted_timer() override { alive_.erase(this); }
+
+        std::set<clib::timer*>& alive_;
+    };
+
+    std::set<clib::timer*> alive_;
 };
 
 TEST_F(timers, fire_their_count_in_order_and_are_then_let_go)

@@ -1,0 +1,59 @@
+// The first start's copy of the assets, on its own thread, as the renderer's first init starts it.
+#include "app/extraction.h"
+#include "app/jni_bridge.h"
+#include "platform/assets.h"
+#include "support/sync_log.h"
+#include "support/temp_folder.h"
+#include "support/wait.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+namespace
+{
+
+std::atomic<float> progress = 0;
+
+void note_progress(float share)
+{
+    progress = share;
+}
+
+TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_power_cut_could_lose)
+{
+    const test::temp_folder assets;
+    const test::temp_folder data;
+    assets.write("a.txt", "a");
+    assets.write("d.jpg", "pack");
+    assets.write("deep/er/b.bin", "b");
+    const std::string version = data.path(".version");
+    app::init_path(version.c_str(), data.path().c_str(), nullptr);
+    platform::asset_manager::get_instance().set_root(assets.path());
+    for (const char* name : {"a.txt", "d.jpg", "deep/er/b.bin"})
+        app::add_asset_file(name);
+
+    const test::sync_log log;
+    app::jni_onzip_all_asset_file(note_progress);
+    ASSERT_TRUE(test::eventually([] { return progress == 1; }));
+    app::stop_extraction();
+
+    const std::string folder = std::filesystem::canonical(data.path()).string();
+    const auto replaced = [&](const std::string& name) -> std::vector<std::string>
+    {
+        const std::string file = folder + "/" + name;
+        return {"sync " + file + ".extracting", "rename " + file + ".extracting " + file};
+    };
+    std::vector<std::string> expected;
+    for (const auto& [name, folders] : std::initializer_list<std::pair<std::string, std::vector<std::string>>>{
+             {"a.txt", {""}}, {"d.res", {""}}, {"deep/er/b.bin", {"/deep/er", "/deep", ""}}, {".version", {""}}})
+    {
+        std::ranges::copy(replaced(name), std::back_inserter(expected));
+        for (const std::string& synced : folders)
+            expected.push_back("sync " + folder + synced);
+    }
+    EXPECT_THAT(log.events(), testing::ElementsAreArray(expected));
+    EXPECT_EQ(data.read("deep/er/b.bin"), "b");
+}
+
+} // namespace
