@@ -200,6 +200,28 @@ TEST_F(sanimation, times_come_from_the_parts_the_spare_states_and_the_files)
     )");
 }
 
+TEST_F(sanimation, a_frame_time_override_paces_the_frames_even_when_frames_come_late)
+{
+    // The file's state lasts 1000 ms a frame; the override makes it 100. Each frame goes on once its 100 ms are over,
+    // and a late one skips what it lost in steps of 100, so no more frames go by than the time allows.
+    client.roots().ship("slow", ani::flip_book({{4, 4, red}, {4, 4, green}, {4, 4, blue}}, 1000).bytes());
+    client.run(R"(
+        local book = new_animation("slow")
+        book:set_curr_interval(0, 100)
+        book:set_curr_state(0, false)
+        book:update_view()
+        book:play()
+        local start, last, changes = smanager.smanager_get_cur_time(), book:get_curr_frame(1), 0
+        wait_until(function()
+            local frame = book:get_curr_frame(1)
+            if frame ~= last then changes, last = changes + 1, frame end
+            return smanager.smanager_get_cur_time() - start >= 700
+        end)
+        local allowed = math.floor((smanager.smanager_get_cur_time() - start) / 100) + 1
+        expect(changes >= 1 and changes <= allowed, changes .. " changes, " .. allowed .. " allowed")
+    )");
+}
+
 TEST_F(sanimation, is_hit_by_its_boxes_or_pixel_for_pixel_wherever_it_stands)
 {
     ani::file ring = ani::flip_book({{40, 40, red}});
