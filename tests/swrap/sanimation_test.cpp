@@ -222,6 +222,28 @@ TEST_F(sanimation, a_frame_time_override_paces_the_frames_even_when_frames_come_
     )");
 }
 
+TEST_F(sanimation, an_override_of_65535_is_no_override)
+{
+    client.run(R"(
+        local hero = new_animation("body")
+        hero:set_curr_interval(1, 65535)
+        expect_equal({hero:get_curr_interval(1), hero:get_play_total_time(1), hero:get_interval_time(1, 9)}, {65535, 120, 90})
+
+        -- Frames and loops go by the file's 30 ms.
+        hero:set_curr_state(1, false)
+        hero:update_view()
+        hero:play()
+        wait_until(function() return hero:get_curr_frame(1) ~= 0 end)
+        expect(hero:get_is_end_frame(1, smanager.smanager_get_cur_time() + 1000))
+
+        -- It holds no place, so a real override can still be set.
+        hero:set_curr_interval(1, 10)
+        expect_equal({hero:get_curr_interval(1), hero:get_play_total_time(1)}, {10, 40})
+        hero:set_curr_interval(1, 65535)
+        expect_equal(hero:get_curr_interval(1), 10)
+    )");
+}
+
 TEST_F(sanimation, is_hit_by_its_boxes_or_pixel_for_pixel_wherever_it_stands)
 {
     ani::file ring = ani::flip_book({{40, 40, red}});
