@@ -213,6 +213,50 @@ TEST_F(sanimation, sign_data_holds_only_the_states_that_a_file_has)
     )");
 }
 
+TEST_F(sanimation, a_frame_time_override_paces_the_frames_even_when_frames_come_late)
+{
+    // The file's state lasts 1000 ms a frame; the override makes it 100. Each frame goes on once its 100 ms are over,
+    // and a late one skips what it lost in steps of 100, so no more frames go by than the time allows.
+    client.roots().ship("slow", ani::flip_book({{4, 4, red}, {4, 4, green}, {4, 4, blue}}, 1000).bytes());
+    client.run(R"(
+        local book = new_animation("slow")
+        book:set_curr_interval(0, 100)
+        book:set_curr_state(0, false)
+        book:update_view()
+        book:play()
+        local start, last, changes = smanager.smanager_get_cur_time(), book:get_curr_frame(1), 0
+        wait_until(function()
+            local frame = book:get_curr_frame(1)
+            if frame ~= last then changes, last = changes + 1, frame end
+            return smanager.smanager_get_cur_time() - start >= 700
+        end)
+        local allowed = math.floor((smanager.smanager_get_cur_time() - start) / 100) + 1
+        expect(changes >= 1 and changes <= allowed, changes .. " changes, " .. allowed .. " allowed")
+    )");
+}
+
+TEST_F(sanimation, an_override_of_65535_is_no_override)
+{
+    client.run(R"(
+        local hero = new_animation("body")
+        hero:set_curr_interval(1, 65535)
+        expect_equal({hero:get_curr_interval(1), hero:get_play_total_time(1), hero:get_interval_time(1, 9)}, {65535, 120, 90})
+
+        -- Frames and loops go by the file's 30 ms.
+        hero:set_curr_state(1, false)
+        hero:update_view()
+        hero:play()
+        wait_until(function() return hero:get_curr_frame(1) ~= 0 end)
+        expect(hero:get_is_end_frame(1, smanager.smanager_get_cur_time() + 1000))
+
+        -- It holds no place, so a real override can still be set.
+        hero:set_curr_interval(1, 10)
+        expect_equal({hero:get_curr_interval(1), hero:get_play_total_time(1)}, {10, 40})
+        hero:set_curr_interval(1, 65535)
+        expect_equal(hero:get_curr_interval(1), 10)
+    )");
+}
+
 TEST_F(sanimation, is_hit_by_its_boxes_or_pixel_for_pixel_wherever_it_stands)
 {
     ani::file ring = ani::flip_book({{40, 40, red}});

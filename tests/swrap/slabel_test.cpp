@@ -85,6 +85,16 @@ TEST_F(slabel, several_lines_start_at_the_top_left_and_never_size_it)
     EXPECT_EQ(ink_bounds(draw()), two_lines);
 }
 
+TEST_F(slabel, each_line_starts_at_its_x_whatever_the_line_before_held)
+{
+    run("label:set_is_multiline(true) label:set_width_height(100, 110) label:set_position(7, 0)");
+    for (const auto& [text, lines_before] : {std::pair{R"('   \n中')", 1}, {R"(' \n  \n中')", 2}})
+    {
+        run(std::string{"label:set_text("} + text + ")");
+        EXPECT_EQ(ink_bounds(draw()), glyph_at(7, line * static_cast<float>(lines_before))) << text;
+    }
+}
+
 TEST_F(slabel, is_cut_to_its_box)
 {
     run("label:set_layout(17) label:set_width_height(10, 12)");
@@ -147,6 +157,8 @@ TEST(sfont_util, counts_measures_cuts_and_converts)
     for (const auto& [call, result] : named_files{
              {"get_font_item_len('abc中'), get_character_len('abc中'), get_character_len(nil)", "4,5,0"},
              {R"(get_character_len('\128abcdefgh'), get_character_len('\228'))", "3,2"},
+             {R"(get_character_len('\255abcdefgh'), sub_text('\128abcdefgh', 1))", "3,\x80"
+                                                                                   "abcdefg"},
              {"sub_text('aé中', 2), sub_text('ab', 0), sub_text('ab', -3), sub_text('ab', 9), sub_text(nil, 1)",
               "aé,,,ab,"},
              {"measure_width('中文', nil, 20, 3), measure_width(nil, 'Arial', 20, 3)", "46,0"},

@@ -83,6 +83,17 @@ TEST_F(slist, removes_by_widget_id_and_index)
               "    sui::slist::move_effect(int,int,unsigned int)\n");
 }
 
+TEST_F(slist, an_item_that_a_script_gave_to_another_container_stays_shown_there)
+{
+    run(R"(moved, other = list:get_at(0), list:get_at(1)
+           holder = scomponent.create_scomponent() holder:set_position(100, 0)
+           holder:add(0, moved) holder:add(0, other) holder:show()
+           list:remove(moved) list:remove_all() list:hide())");
+    EXPECT_EQ(eval("moved:is_show(), other:is_show(), swig_equals(moved:get_parent(), holder), list:get_count()"),
+              "true,true,true,0");
+    EXPECT_EQ(ink_bounds(draw()), (engine::rect{100, 0, 50, 82})) << "where the list last laid them out";
+}
+
 TEST_F(slist, stretches_at_both_ends)
 {
     for (const auto& [position, drawn] :

@@ -129,8 +129,13 @@ public:
     bool is_excluded_offsety(std::uint16_t type) const { return offset_y_.excluded.contains(type); }
     bool is_excluded_loop(std::uint16_t type) const { return loop_count_.excluded.contains(type); }
 
-    /// The frame interval of a state, in place of the resources'. The first one stays until it is cleared.
-    void set_curr_interval(std::uint16_t state, std::uint16_t interval) { intervals_.try_emplace(state, interval); }
+    /// The frame interval of a state, in place of the resources'. The first one stays until it is cleared. 65535 is
+    /// no interval, and takes no place.
+    void set_curr_interval(std::uint16_t state, std::uint16_t interval)
+    {
+        if (interval != animated_draw_info::no_interval)
+            intervals_.try_emplace(state, interval);
+    }
     std::uint16_t get_curr_interval(std::uint16_t state) const;
     void clear_curr_interval(std::uint16_t state) { intervals_.erase(state); }
 

@@ -43,6 +43,21 @@ TEST_F(gfile, writes_typed_values_and_reads_them_from_disk_and_from_the_pack)
     }
 }
 
+TEST_F(gfile, a_short_read_takes_what_is_left_in_the_pack_as_on_disk)
+{
+    roots_.ship("shipped", hex("0102030405"));
+    roots_.pack({{"packed", hex("0102030405")}});
+    for (const std::string name : {"shipped", "packed"})
+    {
+        EXPECT_EQ(lua_.eval("f:open('" + name + "', 'rb'), f:read_int(), f:read_short(), f:read_char(), f:read_bool()"),
+                  "true,67305985,0,,false")
+            << name;
+        EXPECT_EQ(lua_.eval("f:open('" + name + "', 'rb'), f:read_char(), f:read_double(), f:read_uchar()"),
+                  "true,\x01,0,0")
+            << name;
+    }
+}
+
 TEST_F(gfile, opens_the_first_allowed_layer_that_has_the_name)
 {
     roots_.pack({{"all", "pack"}, {"not shipped", "pack"}});

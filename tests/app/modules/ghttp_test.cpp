@@ -108,6 +108,22 @@ TEST_F(ghttp, the_server_gets_the_method_the_body_and_clean_headers)
     EXPECT_EQ(asked[3].method, "HEAD");
 }
 
+TEST_F(ghttp, header_names_match_in_any_case)
+{
+    server.on("/lower", {"HTTP/1.1 200 OK\r\ncontent-length: 0\r\nCONTENT-TYPE: a/b\r\n\r\n"});
+    client.run(R"(
+        local request = request_for("/lower")
+        request:set_attr("ua", "mine")
+        request:set_attr("cache-CONTROL", "max-age=1")
+        local finish = fetch(request)
+        expect_equal({finish.response:get_text(), finish.content_type}, {"", "a/b\r\n"})
+    )");
+    const std::string headers = server.queries().at(0).headers;
+    EXPECT_THAT(headers, HasSubstr("ua: mine\r\ncache-CONTROL: max-age=1\r\n"));
+    EXPECT_THAT(headers, Not(HasSubstr("morvanefenra")));
+    EXPECT_THAT(headers, Not(HasSubstr("no-cache")));
+}
+
 TEST_F(ghttp, redirects_are_bounded_and_take_no_secret_to_another_host)
 {
     test::http_server elsewhere;

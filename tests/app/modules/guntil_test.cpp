@@ -44,6 +44,13 @@ TEST(guntil, settings_live_in_files_that_exist)
             guntil.get_config_string("user", "none", nil, "game.ini"),
             guntil.get_config_string("user", "name", "nobody", nil))"),
               "Ann,12,-1,nil,nobody");
+
+    // After a file that is missing, no file is open; an empty name is refused all the same.
+    EXPECT_EQ(lua.run(R"(guntil.get_config_int("user", "age", -1, "missing.ini")
+        guntil.set_config_string("user", "name", "Bob", "")
+        guntil.set_config_int("user", "age", 40, nil)
+        return guntil.get_config_string("user", "name", "nobody", ""), guntil.get_config_int("user", "age", -1, nil))"),
+              "nobody,-1");
 }
 
 TEST(guntil, a_scripts_own_application_is_not_the_running_one)

@@ -322,6 +322,8 @@ TEST_F(http_updates_threads, files_come_in_lower_case_once_for_all_groups_and_ar
         expect_equal(take_reports(1), {"absent false 0 1 1"})
         gupdate.http_add_group(1, nil, "on_done", {})
         expect_equal(reports, {" true 0 0 0"})
+        gupdate.http_add_group(1, nil, "on_done", {"", ""})
+        expect_equal(reports, {" true 0 0 0", " true 0 0 0"}, "only empty paths, at once as well")
         gupdate.http_add_group(1, nil, "on_done", {"flaky"}) -- still on its way at the teardown
     )");
     EXPECT_EQ(std::pair(server.count("/res/7/ui/shop.sui"), server.count("/res/7/absent")), std::pair(1, 4));

@@ -226,6 +226,35 @@ TEST_F(map_scripts, animated_items_live_while_a_shown_cell_lists_them)
     EXPECT_EQ(draw_until([](const picture& shown) { return shown.at(24, 24) != black; }).at(24, 24), green);
 }
 
+TEST_F(map_scripts, a_widget_is_in_a_layer_once)
+{
+    ship({});
+    client.run(R"(
+        map_mgr.change_map("maps/town.map", 0, 0, true)
+        local icon, flying, standing = box(0, 0, 0x80ffffff), box(30, 0, 0x80ffffff), box(60, 0, 0x80ffffff)
+        for _ = 1, 2 do
+            map_mgr.add_icon(icon)
+            map_mgr.insert_mapfly_sprite(flying)
+            map_mgr.insert_map_sprite(standing)
+        end
+        wait_frames(2)
+        shown = {icon, flying, standing}
+    )");
+    const picture once = client.draw();
+    for (const int x : {10, 40, 70})
+        EXPECT_TRUE(same_color(once.at(x, 10), 0xff808080)) << x << ": drawn once";
+
+    client.run(R"(
+        map_mgr.remove_icon(shown[1])
+        map_mgr.remove_mapfly_sprite(shown[2])
+        map_mgr.remove_map_sprite(shown[3])
+        shown = nil
+        collectgarbage()
+        wait_frames(1)
+    )");
+    EXPECT_EQ(client.draw(), picture(320, 240, black)) << "nothing is left after one removal";
+}
+
 TEST_F(map_scripts, touches_reach_icons_one_item_several_items_or_the_map)
 {
     ship({});

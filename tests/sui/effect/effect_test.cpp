@@ -49,6 +49,20 @@ TEST_F(effect, children_start_a_frame_after_their_parent_completes)
     EXPECT_EQ(notes_of_next_frame(), "last");
 }
 
+TEST_F(effect, one_added_while_effects_step_takes_its_first_step_in_the_next_frame)
+{
+    run(R"(function add_more()
+               note("adding")
+               w:execute(0, spy("same widget"), 0)
+               late = box(0, 0, 1, 1)
+               late:execute(0, spy("new widget"), 0)
+               ui:execute(0, spy("manager"), 0)
+           end
+           w:execute(0, "add_more", 0))");
+    EXPECT_EQ(notes_of_next_frame(), "adding");
+    EXPECT_EQ(notes_of_next_frame(), "same widget new widget manager");
+}
+
 TEST_F(effect, delays_show_and_hide_a_widget_that_nothing_else_holds)
 {
     run(R"(local pid = w:get_pid()

@@ -128,6 +128,22 @@ TEST_F(drawing, circles_are_centred_and_outlined_on_a_switch)
     }
 }
 
+TEST_F(drawing, shapes_refuse_negative_colours)
+{
+    run("c, r, l = scircle.create_scircle(), srectangle.create_srectangle(), sline.create_sline()");
+    const std::pair<const char*, const char*> setters[] = {
+        {"c:set_fill_color", "c:get_fill_color()"}, {"c:set_border_color", "c:get_border_color()"},
+        {"r:set_fill_color", "r:get_fill_color()"}, {"r:set_border_color", "r:get_border_color()"},
+        {"l:set_color", "l:get_line_color()"},
+    };
+    for (const auto& [setter, getter] : setters)
+    {
+        run(std::string{setter} + "(0x80ff0000)");
+        EXPECT_EQ(eval(std::string{setter} + "(-1)"), "error: number must not be negative") << setter;
+        EXPECT_EQ(eval(getter), "2164195328") << setter;
+    }
+}
+
 TEST_F(drawing, lines_need_two_whole_points_and_some_alpha)
 {
     run("l = sline.create_sline() l:set_position(10, 10) l:set_color(0x80ff0000) l:set_line_width(4) l:show()");
