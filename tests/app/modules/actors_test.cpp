@@ -99,6 +99,13 @@ TEST_F(actors, a_lone_last_number_stays_at_the_end_of_a_pixel_path_and_is_never_
             map_actor_ctrl.set_move_path(actor, case[1], case[2])
             expect_equal({{ani_ctrl.get_des_pos(control)}, map_actor_ctrl.get_remain_move_path(actor)}, case[3], index)
         end
+
+        -- While it is there, the last point is no last target: the tolerance does not stop the figure 4.5 short.
+        ani_ctrl.set_des_diff_offset(control, 5)
+        ani_ctrl.set_position(control, 0.5, 0)
+        follow{0, 0, 25, 0, 7}
+        walk(30000, 30200, 30250)
+        expect_equal({walk(), {ani_ctrl.get_des_pos(control)}}, {{25, 0}, {25, 0}})
     )");
 }
 
