@@ -41,6 +41,7 @@
 #include "update/update_manager.h"
 #include "upfile/upfile_manager.h"
 
+#include <thread>
 #include <utility>
 
 namespace app
@@ -90,6 +91,10 @@ constexpr lua_CFunction module_openers[] = {
     // clang-format on
 };
 
+/// Looks for what killed replacements left in the write root. Only a kill leaves any, yet finding them reads one folder
+/// for each name ever written there, and the game need not wait for that.
+std::jthread leftover_removal;
+
 clib::script_engine& script_engine()
 {
     return clib::script_engine_manager::get_instance().get_engine(clib::client_engine_name);
@@ -127,7 +132,7 @@ void application::init_path_system()
     clib::file_util::set_temp_path((base + "tmp/").c_str());
     clib::file_util::set_write_path((base + "Documents/").c_str());
     clib::file_util::set_read_path(jni_get_rom_data_path().c_str());
-    clib::file_util::remove_unfinished_replacements(); // nothing is written yet, so what is there is a killed run's
+    leftover_removal = std::jthread{clib::file_util::remove_unfinished_replacements};
 
     clib::log::start_debug_file(false);
 }
@@ -324,6 +329,7 @@ void application::end_net()
 void application::on_exit()
 {
     // Threads first: they use much of what follows.
+    leftover_removal = {};
     stop_extraction();
     clib::task_manager::get_instance().dispose();
 

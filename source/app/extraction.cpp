@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -63,6 +64,7 @@ public:
         for (const std::string& name : std::exchange(asset_file_list_cache, {}))
         {
             const std::string path = extracted_path(name);
+            note_folders(path);
             const bool copied = jni_read_file_from_assets(name, path);
             if (stop_.stop_requested())
                 return;
@@ -72,8 +74,10 @@ public:
             pause_briefly();
         }
 
-        // Each asset and its folder are synced by now, so that a power cut cannot leave the version file beside an
-        // asset that is short.
+        // Each asset is synced by now. With every folder on the way to one, a power cut cannot leave the version file
+        // beside an asset that is short or missing.
+        if (complete)
+            std::ranges::for_each(folders_, clib::file_util::sync_folder);
         if (complete && !write_version_file())
             clib::log::print_error("cannot write the version file %s", jni_get_version_file_path().c_str());
         clib::file_cache_manager::get_instance().clear_all();
@@ -93,6 +97,16 @@ private:
     {
         return clib::file_util::replace_file_with(
             jni_get_version_file_path(), true, [](std::FILE*) { return true; }, partial_suffix);
+    }
+
+    /// Copying an asset syncs its folder and each folder that the copy makes. A folder that was there before, made by
+    /// the Java side or by a killed run, may have a name that nothing has synced, so every folder on the way to an
+    /// asset is synced once more before the version file.
+    void note_folders(std::string path)
+    {
+        const std::size_t root_end = jni_get_rom_data_path().size();
+        for (std::size_t end = path.rfind('/'); end != std::string::npos && end + 1 >= root_end; end = path.rfind('/'))
+            folders_.insert(path.erase(end));
     }
 
     bool copy(platform::asset& asset, std::FILE* file)
@@ -122,6 +136,7 @@ private:
     std::stop_token stop_;
     progress_function progress_;
     std::uint64_t cur_size_ = 0;
+    std::set<std::string> folders_;
 };
 
 } // namespace

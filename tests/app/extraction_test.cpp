@@ -34,6 +34,7 @@ TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_
         app::add_asset_file(name);
 
     const test::sync_log log;
+    progress = 0;
     app::jni_onzip_all_asset_file(note_progress);
     ASSERT_TRUE(test::eventually([] { return progress == 1; }));
     app::stop_extraction();
@@ -46,14 +47,45 @@ TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_
     };
     std::vector<std::string> expected;
     for (const auto& [name, folders] : std::initializer_list<std::pair<std::string, std::vector<std::string>>>{
-             {"a.txt", {""}}, {"d.res", {""}}, {"deep/er/b.bin", {"/deep/er", "/deep", ""}}, {".version", {""}}})
+             {"a.txt", {""}},
+             {"d.res", {""}},
+             {"deep/er/b.bin", {"/deep/er", "/deep", ""}},
+             {"", {"", "/deep", "/deep/er"}}, // each folder on the way once more, as it may have been there before
+             {".version", {""}}})
     {
-        std::ranges::copy(replaced(name), std::back_inserter(expected));
+        if (!name.empty())
+            std::ranges::copy(replaced(name), std::back_inserter(expected));
         for (const std::string& synced : folders)
             expected.push_back("sync " + folder + synced);
     }
     EXPECT_THAT(log.events(), testing::ElementsAreArray(expected));
     EXPECT_EQ(data.read("deep/er/b.bin"), "b");
+}
+
+TEST(extraction_threads, a_folder_that_was_made_before_has_its_name_synced_before_the_version_file)
+{
+    const test::temp_folder assets;
+    const test::temp_folder data;
+    assets.write("platform/ui/x/a.png", "a");
+    data.write("platform/ui/x/a.png", "a"); // as the Java side copies the first script's folder, and syncs nothing
+    const std::string version = data.path(".version");
+    app::init_path(version.c_str(), data.path().c_str(), nullptr);
+    platform::asset_manager::get_instance().set_root(assets.path());
+    app::add_asset_file("platform/ui/x/a.png");
+
+    const test::sync_log log;
+    progress = 0;
+    app::jni_onzip_all_asset_file(note_progress);
+    ASSERT_TRUE(test::eventually([] { return progress == 1; }));
+    app::stop_extraction();
+
+    const std::string folder = std::filesystem::canonical(data.path()).string();
+    const std::vector<std::string> events = log.events();
+    const auto at = [&](const std::string& event) { return std::ranges::find(events, event) - events.begin(); };
+    const auto version_in_place = at("rename " + folder + "/.version.extracting " + folder + "/.version");
+    ASSERT_LT(version_in_place, std::ssize(events));
+    for (const char* made_before : {"/platform/ui", "/platform", ""})
+        EXPECT_LT(at("sync " + folder + made_before), version_in_place) << made_before;
 }
 
 } // namespace

@@ -88,17 +88,6 @@ string folder_of(const string& path)
     return end == string::npos ? string{"."} : end == 0 ? string{"/"} : path.substr(0, end);
 }
 
-/// Makes the names in a folder survive a power cut, as far as its file system lets it: some kinds of external storage
-/// cannot sync a folder, and then there is nothing more to be done.
-void sync_folder(const string& folder)
-{
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    fsync(descriptor);
-    close(descriptor);
-}
-
 /// The folders that a new name for a file at a full path changes: its own, and when that has yet to be made, each one
 /// up to the first that is there already, whose new name is the folder below. Taken before the folders are made, and
 /// synced once the file has its name.
@@ -250,6 +239,15 @@ bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::F
         unlink(temporary.c_str());
     clear_cache(target, true);
     return replaced;
+}
+
+void sync_folder(std::string_view folder)
+{
+    const int descriptor = open(string{until_zero(folder)}.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 void remove_unfinished_replacements()

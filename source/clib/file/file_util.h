@@ -97,6 +97,10 @@ bool replace_file(std::string_view path, bool raw, byte_span bytes);
 bool replace_file_with(std::string_view path, bool raw, function_ref<bool(std::FILE*)> write,
                        std::string_view temporary_suffix = file_util::temporary_suffix);
 
+/// Makes the names in a folder, given by its full path, survive a power cut, as far as its file system lets it: some
+/// kinds of external storage cannot sync a folder, and then there is nothing more to be done.
+void sync_folder(std::string_view folder);
+
 /// Removes what replacements in the write root left behind when the process was killed while they wrote. A temporary
 /// file that a replacement is writing is left to it.
 void remove_unfinished_replacements();

@@ -181,22 +181,22 @@ TEST_F(script, each_message_form_has_its_own_line_ends)
     const std::string failed = "[DAT ERROR]:CALL DAT M FUNCTION f.bad error";
     const std::string error = "[DAT ERROR]:100%s";
     const std::string no_function = "[DAT ERROR]:f.text function is not exits";
-    const std::string expected[]{
-        failed + error + no_function,
-        failed + error + "\n" + no_function + " ",
-        failed + error + no_function + " ",
-        failed + " " + error + no_function + " ",
-        failed + " " + error + no_function,
-        failed + " " + error + "\n" + no_function + " ",
-        failed + " \n" + error + "\n",
-        failed + " \n" + error + "\n" + no_function + " \n",
-        failed + " ,  100%s\n" + no_function + " \n",
+    const std::pair<message_form, std::string> expected[]{
+        {message_form::plain, failed + error + no_function},
+        {message_form::error_fed_not_exits_spaced, failed + error + "\n" + no_function + " "},
+        {message_form::not_exits_spaced, failed + error + no_function + " "},
+        {message_form::call_and_not_exits_spaced, failed + " " + error + no_function + " "},
+        {message_form::call_spaced, failed + " " + error + no_function},
+        {message_form::call_and_not_exits_spaced_error_fed, failed + " " + error + "\n" + no_function + " "},
+        {message_form::lines_fed_not_exits_quiet, failed + " \n" + error + "\n"},
+        {message_form::lines_fed, failed + " \n" + error + "\n" + no_function + " \n"},
+        {message_form::one_line, failed + " ,  100%s\n" + no_function + " \n"},
     };
-    for (int form = 0; const std::string& lines : expected)
+    for (const auto& [form, lines] : expected)
     {
-        EXPECT_FALSE(clib::call_by_name("f.bad", message_form{form}).succeeded);
-        EXPECT_FALSE(clib::call_by_name("f.text", message_form{form++}).succeeded);
-        EXPECT_EQ(log.take(), lines) << "form " << form;
+        EXPECT_FALSE(clib::call_by_name("f.bad", form).succeeded);
+        EXPECT_FALSE(clib::call_by_name("f.text", form).succeeded);
+        EXPECT_EQ(log.take(), lines) << "form " << static_cast<int>(form);
     }
 }
 
