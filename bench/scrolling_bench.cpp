@@ -16,6 +16,8 @@ constexpr int row_height = 22;
 
 const bench::comparison text{"filling a rich box, 100,000 characters against 10,000", "fill_rich_box/100000",
                              "fill_rich_box/10000", 12};
+const bench::comparison chat{"filling a rich box line by line, 2,000 lines against 200", "fill_rich_box_by_line/2000",
+                             "fill_rich_box_by_line/200", 12};
 
 /// The vertices of a frame are those of the rows in the box, however many rows there are. Placing them all is what
 /// takes longer in a long list.
@@ -67,5 +69,21 @@ void fill_rich_box(benchmark::State& state)
     sui::shut_down();
 }
 BENCHMARK(fill_rich_box)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// As a chat box is filled: every insertion places the box, and the lines before the last stay where they are.
+void fill_rich_box_by_line(benchmark::State& state)
+{
+    const test::screen display{width, height};
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const auto box = clib::make_ref<sui::srichbox>();
+        box->set_width_height(width, height);
+        for (int line = 0; line < state.range(0); ++line)
+            box->insert_utf8("someone: 中文 ab", {"", 20, 0xffffffff, 0}, true);
+        benchmark::DoNotOptimize(box->get_all_height());
+    }
+    sui::shut_down();
+}
+BENCHMARK(fill_rich_box_by_line)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

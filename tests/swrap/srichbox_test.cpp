@@ -69,6 +69,34 @@ TEST_F(srichbox, places_each_insertion_before_it_returns)
     EXPECT_EQ(eval("low:get_y(), tall:get_y(), below:get_y()"), "30,0,44");
 }
 
+TEST_F(srichbox, each_insertion_places_every_line_at_the_scroll_and_spacing_of_the_moment)
+{
+    // Without the rubber band, the content is drawn at the scroll itself.
+    run(R"(rich:set_need_boundary(false)
+           rows = {}
+           function add(height, new_line) rows[#rows + 1] = put(10, height, new_line == true) end
+           function tops()
+               local y = {}
+               for index, row in ipairs(rows) do y[index] = row:get_y() end
+               return table.concat(y, " ")
+           end
+           for _ = 1, 3 do add(10, true) end)");
+    EXPECT_EQ(eval("tops()"), "0 10 20");
+    for (const auto& [change, tops] :
+         {std::pair{"rich:set_real_distance(-15) add(10, true)", "-15 -5 5 15"},
+          {"rich:set_line_space(5) add(10, true)", "-15 0 15 30 45"},
+          {"add(30)", "-15 0 15 30 65 45"},
+          {"rich:set_line_space(0) rich:set_real_distance(0) add(5, true)", "0 10 20 30 60 40 70"}})
+    {
+        run(change);
+        EXPECT_EQ(eval("tops()"), tops) << change;
+        step();
+        EXPECT_EQ(eval("tops()"), tops) << change << ", and in the next frame";
+    }
+    run("rich:remove_all() rows = {} write(('中'):rep(40)) add(10, true)");
+    EXPECT_EQ(eval("rows[1]:get_y() / line"), "8") << "below the eight lines of a text, once emptied";
+}
+
 TEST_F(srichbox, item_spacing_narrows_utf8_lines_only)
 {
     const ui::element screen = ui::element{ui::kind::component, "screen"}.frame(

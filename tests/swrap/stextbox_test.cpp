@@ -140,6 +140,31 @@ TEST_F(stextbox, a_handler_may_drop_it_while_the_ui_is_lifted)
     EXPECT_TRUE(step_until("collectgarbage() and ui_y() == 0"));
 }
 
+TEST_F(stextbox, a_let_down_during_the_lift_stops_it)
+{
+    run("field:set_position(0, 350) field:focus()");
+    input.notify_keyboard(keyboard_event::will_show, 200, 0.25F);
+    EXPECT_TRUE(step_until("ui_y() < 0"));
+    input.notify_keyboard(keyboard_event::will_hide, 0, 0);
+    run("hidden = smanager.smanager_get_cur_time()");
+    EXPECT_TRUE(step_until("smanager.smanager_get_cur_time() > hidden + 300"));
+    EXPECT_EQ(eval("ui_y()"), "0") << "the keyboard hides at once";
+
+    input.notify_keyboard(keyboard_event::will_show, 200, 0.25F);
+    EXPECT_TRUE(step_until("ui_y() < 0"));
+    run("field:unfocus() field:hide() field = nil collectgarbage() gone = smanager.smanager_get_cur_time()");
+    EXPECT_TRUE(step_until("smanager.smanager_get_cur_time() > gone + 300"));
+    EXPECT_EQ(eval("ui_y()"), "0") << "the box goes";
+
+    // A function that the manager's effects call drops the box in the middle of their step, beside the lift.
+    run(R"(field = watch(stextbox.create_stextbox()) field:set_position(0, 350) field:hide() field:focus()
+           function drop() field:unfocus() field = nil collectgarbage() dropped = smanager.smanager_get_cur_time() end)");
+    input.notify_keyboard(keyboard_event::will_show, 200, 0.25F);
+    run("ui:execute(0, 'drop', 50)");
+    EXPECT_TRUE(step_until("dropped and smanager.smanager_get_cur_time() > dropped + 300"));
+    EXPECT_EQ(eval("ui_y()"), "0") << "the box goes during a step";
+}
+
 TEST(stextbox_under_the_launcher, a_new_line_during_the_lift_takes_it_further)
 {
     // The keyboard's top is 200 down the screen. With one line the cursor's foot stands 20 below the box's top, with

@@ -103,14 +103,14 @@ void srichbox::append(sbase& item)
 /// change of the content, and so takes what has changed since, such as the line spacing.
 void srichbox::lay_out_at_once()
 {
-    layout_dirty_ = true;
-    child_layout();
+    place_lines();
     layout_dirty_ = true;
 }
 
 bool srichbox::remove_all()
 {
     lines_.clear();
+    settled_ = {};
     for (const child_ref& item : std::exchange(items_, {}))
     {
         disown(*item);
@@ -125,20 +125,33 @@ bool srichbox::remove_all()
 
 void srichbox::child_layout()
 {
-    if (!std::exchange(layout_dirty_, false))
-        return;
+    if (std::exchange(layout_dirty_, false))
+        place_lines();
+}
 
-    content_height_ = 0;
-    for (const srichbox_line& line : lines_)
-        content_height_ += line.get_height() + line_spacing_;
+/// Only the last line ever grows. So while the spacing and the scroll stay as they were, the lines before it stand
+/// where they were put, and a long box that is filled line by line is placed in a time that grows with its length.
+void srichbox::place_lines()
+{
+    const auto step = [this](const srichbox_line& line) { return line.get_height() + line_spacing_; };
+    if (settled_.spacing != line_spacing_ || settled_.lines > lines_.size())
+        settled_ = {.spacing = line_spacing_, .offset = settled_.offset};
+
+    content_height_ = settled_.height;
+    for (std::size_t index = settled_.lines; index < lines_.size(); ++index)
+        content_height_ += step(lines_[index]);
     update_display_offset();
+    if (get_display_offset() != settled_.offset)
+        settled_ = {.spacing = line_spacing_, .offset = get_display_offset()};
 
-    double y = get_display_offset();
-    for (srichbox_line& line : lines_)
+    double y = settled_.offset + settled_.height;
+    for (std::size_t index = settled_.lines; index < lines_.size(); ++index)
     {
-        line.layout(y);
-        y += line.get_height() + line_spacing_;
+        lines_[index].layout(y);
+        y += step(lines_[index]);
     }
+    for (; settled_.lines + 1 < lines_.size(); ++settled_.lines)
+        settled_.height += step(lines_[settled_.lines]);
 }
 
 std::int32_t srichbox::get_all_height()

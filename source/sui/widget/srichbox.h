@@ -63,6 +63,7 @@ private:
     std::int32_t insert_text(std::string_view text, const run_style& style, bool new_line, double line_width);
     void append(sbase& item);
     void lay_out_at_once();
+    void place_lines();
 
     child_list items_; ///< those of all lines, in reading order
     clib::vector<srichbox_line> lines_;
@@ -70,6 +71,16 @@ private:
     std::int32_t item_spacing_ = 0;
     double content_height_ = 0;
     bool layout_dirty_ = false;
+
+    /// The lines at the front that stand in their place at this spacing and scroll.
+    struct settled_lines
+    {
+        std::size_t lines = 0;
+        double height = 0; ///< theirs, with the spacing
+        std::int32_t spacing = 0;
+        std::int32_t offset = 0;
+    };
+    settled_lines settled_;
 };
 
 } // namespace sui
