@@ -6,6 +6,9 @@
 #include "clib/script/script_engine_manager.h"
 #include "engine/director/director.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace test
 {
 namespace
@@ -18,10 +21,19 @@ clib::script_engine& script_engine()
     return clib::script_engine_manager::get_instance().get_engine(clib::client_engine_name);
 }
 
+/// The application that a client launches is the process's own and cannot be launched again once it has ended.
+bool first_client_of_the_process()
+{
+    static bool made = false;
+    return !std::exchange(made, true);
+}
+
 } // namespace
 
 client::client(int width, int height) : screen_{width, height}
 {
+    if (!first_client_of_the_process())
+        throw std::logic_error{"a process can have one test::client: run each of its tests on its own, as ctest does"};
     app::init_path(roots_.write("version", "").c_str(), roots_.path().c_str(), nullptr);
     app::on_surface_created(width, height);
     app::application::get_instance().set_scene_size(static_cast<float>(width), static_cast<float>(height));
