@@ -20,6 +20,22 @@ void note_progress(float share)
     progress = share;
 }
 
+/// Copies the listed assets into the data path as a first start does; false when the copy does not complete.
+bool extract(const test::temp_folder& assets, const test::temp_folder& data, std::initializer_list<const char*> names)
+{
+    const std::string version = data.path(".version");
+    app::init_path(version.c_str(), data.path().c_str(), nullptr);
+    platform::asset_manager::get_instance().set_root(assets.path());
+    for (const char* name : names)
+        app::add_asset_file(name);
+
+    progress = 0;
+    app::jni_onzip_all_asset_file(note_progress);
+    const bool completed = test::eventually([] { return progress == 1; });
+    app::stop_extraction();
+    return completed;
+}
+
 TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_power_cut_could_lose)
 {
     const test::temp_folder assets;
@@ -27,17 +43,8 @@ TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_
     assets.write("a.txt", "a");
     assets.write("d.jpg", "pack");
     assets.write("deep/er/b.bin", "b");
-    const std::string version = data.path(".version");
-    app::init_path(version.c_str(), data.path().c_str(), nullptr);
-    platform::asset_manager::get_instance().set_root(assets.path());
-    for (const char* name : {"a.txt", "d.jpg", "deep/er/b.bin"})
-        app::add_asset_file(name);
-
     const test::sync_log log;
-    progress = 0;
-    app::jni_onzip_all_asset_file(note_progress);
-    ASSERT_TRUE(test::eventually([] { return progress == 1; }));
-    app::stop_extraction();
+    ASSERT_TRUE(extract(assets, data, {"a.txt", "d.jpg", "deep/er/b.bin"}));
 
     const std::string folder = std::filesystem::canonical(data.path()).string();
     const auto replaced = [&](const std::string& name) -> std::vector<std::string>
@@ -68,16 +75,8 @@ TEST(extraction_threads, a_folder_that_was_made_before_has_its_name_synced_befor
     const test::temp_folder data;
     assets.write("platform/ui/x/a.png", "a");
     data.write("platform/ui/x/a.png", "a"); // as the Java side copies the first script's folder, and syncs nothing
-    const std::string version = data.path(".version");
-    app::init_path(version.c_str(), data.path().c_str(), nullptr);
-    platform::asset_manager::get_instance().set_root(assets.path());
-    app::add_asset_file("platform/ui/x/a.png");
-
     const test::sync_log log;
-    progress = 0;
-    app::jni_onzip_all_asset_file(note_progress);
-    ASSERT_TRUE(test::eventually([] { return progress == 1; }));
-    app::stop_extraction();
+    ASSERT_TRUE(extract(assets, data, {"platform/ui/x/a.png"}));
 
     const std::string folder = std::filesystem::canonical(data.path()).string();
     const std::vector<std::string> events = log.events();
