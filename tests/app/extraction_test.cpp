@@ -63,7 +63,7 @@ TEST(extraction_threads, the_version_file_follows_every_asset_and_folder_that_a_
         if (!name.empty())
             std::ranges::copy(replaced(name), std::back_inserter(expected));
         for (const std::string& synced : folders)
-            expected.push_back("sync " + folder + synced);
+            expected.push_back("sync " + (folder + synced));
     }
     EXPECT_THAT(log.events(), testing::ElementsAreArray(expected));
     EXPECT_EQ(data.read("deep/er/b.bin"), "b");
