@@ -74,8 +74,10 @@ TEST_F(gbuff, read_sio_converts_every_tag_and_counts_by_its_arguments)
     EXPECT_EQ(lua_.eval("gbuff.read_sio(b)"), "-1");
     EXPECT_EQ(lua_.eval("gbuff.read_sio(b, true)"), "255,-2");
     EXPECT_EQ(lua_.eval("gbuff.read_sio(b, 1, 1)"), "65535,-3,-1");
-    EXPECT_EQ(lua_.eval("gbuff.read_sio(b, '3')"), "1099511627776,-1,0.5") << "a numeric text is a count";
-    EXPECT_EQ(lua_.eval("gbuff.read_sio(b, 2^40)"), ",nil,end");
+    EXPECT_EQ(lua_.eval("gbuff.read_sio(b, 2^40)"), "1099511627776,-1,0.5,,nil,end");
+
+    fill(tagged::int8(1) + tagged::int8(2) + tagged::int8(3) + tagged::int8(4));
+    EXPECT_EQ(lua_.eval("gbuff.read_sio(b, '3')"), "1,2,3") << "a numeric text is a count";
 
     fill(tagged::map({{tagged::float64(NAN), tagged::int32(1)},
                       {tagged::bytes("reads as nil"), tagged::int32(2)},
