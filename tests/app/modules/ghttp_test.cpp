@@ -166,21 +166,12 @@ TEST_F(ghttp, only_a_cut_body_is_tried_again_and_an_unknown_certificate_is_refus
     EXPECT_EQ(std::pair(server.count("/broken"), server.count("/silent")), std::pair(6, 1));
 }
 
-/// `text` as a Lua string literal, byte for byte.
-std::string lua_literal(std::string_view text)
-{
-    std::string literal = "'";
-    for (const char byte : text)
-        literal += "\\" + std::to_string(static_cast<unsigned char>(byte));
-    return literal + "'";
-}
-
 TEST_F(ghttp, a_body_marked_as_compressed_arrives_as_it_was_sent_and_is_fetched_once)
 {
     const std::string packed = test::zlib("inflated text");
     server.on("/sized", {http_answer(packed, "200 OK", "Content-Compress: gzip,13\r\n")});
     server.on("/damaged", {http_answer("not deflated", "200 OK", "ce: gzip\r\n")});
-    client.run("packed, sent = " + lua_literal(packed.substr(0, packed.find('\0'))) + ", " +
+    client.run("packed, sent = " + test::lua_quoted(packed.substr(0, packed.find('\0'))) + ", " +
                std::to_string(packed.size()) + R"(
         local sized = fetch(request_for("/sized"))
         expect_equal({sized.code, sized.down_size, sized.response:get_text()}, {0, sent, packed})
