@@ -134,8 +134,8 @@ void srichbox::child_layout()
 void srichbox::place_lines()
 {
     const auto step = [this](const srichbox_line& line) { return line.get_height() + line_spacing_; };
-    if (settled_.spacing != line_spacing_ || settled_.lines > lines_.size())
-        settled_ = {.spacing = line_spacing_, .offset = settled_.offset};
+    if (settled_.spacing != line_spacing_)
+        settled_ = {.spacing = line_spacing_};
 
     content_height_ = settled_.height;
     for (std::size_t index = settled_.lines; index < lines_.size(); ++index)
