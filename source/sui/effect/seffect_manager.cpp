@@ -42,8 +42,8 @@ seffect_base* seffect_manager::get_child(std::int32_t id) const
 
 void seffect_manager::cancel(std::int32_t id)
 {
-    if (seffect_base* effect = get_child(id); effect && std::ranges::find(active_, effect) != active_.end())
-        effect->cancel();
+    if (const auto running = std::ranges::find(active_, id, &seffect_base::get_pid); running != active_.end())
+        (*running)->cancel();
 }
 
 void seffect_manager::start_effect()
