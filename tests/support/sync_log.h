@@ -1,9 +1,11 @@
 // What the process makes durable, in order: while a log lives, each sync of a file or folder and each rename in the
 // test's program is noted, and then done as usual. Nothing else can show that a write would survive a power cut.
 //
+//     const std::string file = folder + "/a"; // in a folder that is there, named without links
 //     test::sync_log log;
-//     replace_file("a", false, as_bytes("x"));
-//     EXPECT_THAT(log.events(), ElementsAre("sync " + folder + "a.tmp", "rename ...", "sync " + folder));
+//     replace_file(file, true, as_bytes("x"));
+//     EXPECT_THAT(log.events(),
+//                 ElementsAre("sync " + file + ".tmp", "rename " + file + ".tmp " + file, "sync " + folder));
 #pragma once
 
 #include <string>

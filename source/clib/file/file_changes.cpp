@@ -94,25 +94,20 @@ string folder_of(const string& path)
 class new_name
 {
 public:
-    explicit new_name(const string& path) : folder_{folder_of(path)}, existing_{folder_}
+    explicit new_name(const string& path)
     {
-        while (!is_directory(existing_) && folder_of(existing_) != existing_)
-            existing_ = folder_of(existing_);
-    }
-
-    void sync() const
-    {
-        for (string synced = folder_;; synced = folder_of(synced))
+        for (string folder = folder_of(path);; folder = folder_of(folder))
         {
-            sync_folder(synced);
-            if (synced == existing_ || folder_of(synced) == synced)
+            folders_.push_back(folder);
+            if (is_directory(folder) || folder_of(folder) == folder)
                 return;
         }
     }
 
+    void sync() const { std::ranges::for_each(folders_, sync_folder); }
+
 private:
-    string folder_;
-    string existing_;
+    vector<string> folders_;
 };
 
 bool write_synced(const string& path, function_ref<bool(std::FILE*)> write)
