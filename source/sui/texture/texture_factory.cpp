@@ -96,13 +96,7 @@ void texture_factory::check_run_async_task()
         decode_pending();
         return true;
     };
-    const auto front = [this](clib::call*)
-    {
-        running_ = false;
-        check_run_async_task(); // for a task that came just as the worker found none
-        return true;
-    };
-    worker_.add(back, front);
+    worker_.add(back, [](clib::call*) { return true; });
 }
 
 void texture_factory::decode_pending()
@@ -117,7 +111,10 @@ void texture_factory::decode_pending()
 
         std::unique_lock lock{mutex_};
         if (pending_.empty())
+        {
+            running_ = false; // under the lock, so that a task added from now on starts the worker again
             return;
+        }
         std::unique_ptr<job> next = std::move(pending_.front());
         pending_.pop_front();
         if (next->task.is_withdrawn())
